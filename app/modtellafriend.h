@@ -1,0 +1,2 @@
+// The referral form's record and the referral page.
+#pragma once

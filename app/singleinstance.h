@@ -1,0 +1,35 @@
+// One running copy of the program per user: a lock file in the user's
+// runtime folder, held for the life of the process.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QLockFile;
+
+class SingleInstanceGuard
+{
+public:
+    explicit SingleInstanceGuard(QString lockPath = DefaultLockPath());
+    ~SingleInstanceGuard();
+
+    SingleInstanceGuard(const SingleInstanceGuard &) = delete;
+    SingleInstanceGuard &operator=(const SingleInstanceGuard &) = delete;
+
+    // True when no other copy holds the lock, which this copy then keeps.
+    // A lock left by a copy that died is taken over. A failure to check
+    // (no runtime folder, no permission) counts as no other copy.
+    bool TryAcquire();
+
+    // True once TryAcquire has taken the lock.
+    bool IsHolding() const;
+
+    QString lockPath() const { return m_lockPath; }
+
+    // <runtime folder>/orv-vestral-number.lock
+    static QString DefaultLockPath();
+
+private:
+    QString m_lockPath;
+    std::unique_ptr<QLockFile> m_lock;
+};

@@ -1,0 +1,189 @@
+#include "core/numerology.h"
+
+#include <cstdlib>
+
+namespace core {
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+constexpr std::string_view kIntroduction =
+    "The Vestral Number reveals your particular way of thinking. This number describes your "
+    "logical ability and the lays a map of the way your mind works.";
+
+constexpr std::string_view kHeaderPrefix = "Your Vestral Number is: ";
+
+struct Reading {
+    int number;
+    std::string_view text;
+};
+
+// The texts are kept exactly as written, including the double blanks of 7 and
+// the "get into. brightly." of 11.
+constexpr std::array<Reading, 11> kReadings{{
+    {1, "You do not copy ideas but are an innovative thinker. You do not listen to others ideas. "
+        "You view things from a different point of view that doesn't match that of others. You think "
+        "to the point and don't accommodate for a contingency plan. You do not like others pointing "
+        "out your mistakes. You fight till the end and do not give up."},
+    {2, "You are a very careful thinker, finding solutions to problems that best suit everyone. You "
+        "prefer to interact with others, thinking and creating together before coming to a final "
+        "decision. You may be a dreamer but have strong intuitive powers. Others may easily influence "
+        "you."},
+    {3, "You have a creative nature. You are supposed to be a deep thinker. You believe in your "
+        "intuition than think logically. You are very emotional and take things to heart very easily. "
+        "You come with the best solutions but your mind is generally full of ten different ideas at the "
+        "same time."},
+    {4, "Different ideas wander in your mind. But you are a methodical thinker. You stick with what "
+        "works, the tried and true. You have an organized and orderly way of thinking and very "
+        "practical. You are good at planning and organizing. But sometimes may be a bit too rigid."},
+    {5, "You are a spontaneous and unconventional thinker. You are always full of new and innovative "
+        "ideas and ready to take risks needed to implement your thoughts. You are able to adapt your "
+        "way of thinking according to the situation, changing with the times and circumstances. You "
+        "have a very quick and able mind."},
+    {6, "You often lose concentration, focusing solely on details and what needs to be done. You do "
+        "not look at the bigger picture. You are a sensitive and emotional thinker. You are practical "
+        "but do not give much thought to the secondary parts and just concentrate on the primary parts "
+        "of any problem."},
+    {7, "You got a deep analytical way of thinking.  Vague answers never satisfy you; you want to "
+        "understand and know the situation completely.  You are good at analyzing situations and "
+        "finding the correct answers. You are a perfectionist. You have great grasping power and "
+        "analytical approach that will take you towards success."},
+    {8, "You have a quick mind always look for big picture. You avoid irrelevant details and leave "
+        "those matters for others to tackle. You understand things quickly and easily, often becoming "
+        "frustrated with those who cannot see what you see. You may be impatient an irrational at times "
+        "but take care of yourself very well. You are a visionary and full of ideas."},
+    {9, "You want this world to be a place where equality and peace go hand in hand. You are full of "
+        "compassion and understanding. You are more spiritual than rational. Your intuition is very "
+        "strong. You have clear idea of the big picture and understand how everything fits in."},
+    {11, "You are creative, innovative and will shine in which field you wish get into. brightly. You "
+         "can express yourself and share your thoughts with others, combining teamwork and excellent "
+         "ideas. You may have no idea about your dynamic nature. You are spiritually inclined but may "
+         "not realize it that easily."},
+    {22, "You combine the methodology of the Number Four with the dreams of the Number Two. You are a "
+         "dreamer and thinker. You can look at the big picture as well the details. You can not only "
+         "dream big but also work hard to lay the foundation for your ideas. You are highly intuitive "
+         "and may get premonitions."},
+}};
+
+std::uint64_t Magnitude(std::int64_t value)
+{
+    // Safe for the most negative value too.
+    return value < 0 ? std::uint64_t(0) - std::uint64_t(value) : std::uint64_t(value);
+}
+
+std::uint64_t DigitSum(std::uint64_t value)
+{
+    std::uint64_t sum = 0;
+    do {
+        sum += value % 10;
+        value /= 10;
+    } while (value != 0);
+    return sum;
+}
+
+} // namespace
+
+int LetterValue(unsigned char c)
+{
+    const unsigned offset = unsigned(c) - unsigned('A');
+    if (offset >= 26)
+        return 0;
+    return int(offset % 9) + 1;
+}
+
+std::int64_t GetNameNumber(std::string_view firstName)
+{
+    // Branch-free per byte so the loop vectorises: a name of any length is
+    // one cheap pass. A byte sum of 9 per byte cannot overflow 64 bits for any
+    // text that fits in memory.
+    std::uint64_t sum = 0;
+    for (const char ch : firstName) {
+        const unsigned x = unsigned(static_cast<unsigned char>(ch)) - unsigned('A');
+        const unsigned inTable = x < 26u;
+        const unsigned value = x + 1u - 9u * unsigned(x >= 9u) - 9u * unsigned(x >= 18u);
+        sum += inTable * value;
+    }
+    return std::int64_t(sum);
+}
+
+std::int64_t FoldStep(std::int64_t value)
+{
+    std::uint64_t magnitude = Magnitude(value);
+    if (magnitude < 10)
+        return std::int64_t(magnitude);
+    const std::uint64_t last = magnitude % 10;
+    while (magnitude >= 10)
+        magnitude /= 10;
+    return std::int64_t(magnitude + last);
+}
+
+std::int64_t GetBirthDayNumber(std::string_view dayText)
+{
+    std::uint64_t sum = 0;
+    for (const char ch : dayText) {
+        if (ch >= '0' && ch <= '9')
+            sum += std::uint64_t(ch - '0');
+    }
+    return FoldStep(FoldStep(std::int64_t(sum)));
+}
+
+std::int64_t ReduceNumber(std::int64_t total)
+{
+    if (total == 11 || total == 22)
+        return total;
+    const std::uint64_t digits = DigitSum(Magnitude(total));
+    return FoldStep(FoldStep(std::int64_t(digits)));
+}
+
+int GetVestralNumber(std::string_view firstName, std::string_view dayText)
+{
+    const std::int64_t day = GetBirthDayNumber(dayText);
+    const std::int64_t name = GetNameNumber(firstName);
+    return int(ReduceNumber(day + name));
+}
+
+std::string GetReading(int number)
+{
+    for (const Reading &reading : kReadings) {
+        if (reading.number == number)
+            return std::string(reading.text);
+    }
+    return {};
+}
+
+std::string_view Introduction()
+{
+    return kIntroduction;
+}
+
+std::array<std::string, 4> ResultTextPieces(int number)
+{
+    std::string header(kHeaderPrefix);
+    header += std::to_string(number);
+    header += kCrLf;
+    header += kCrLf;
+
+    std::string intro(kIntroduction);
+    intro += kCrLf;
+    intro += kCrLf;
+
+    std::string reading = GetReading(number);
+    reading += kCrLf;
+    reading += kCrLf;
+
+    std::string closing(kCrLf);
+    closing += kCrLf;
+
+    return {std::move(header), std::move(intro), std::move(reading), std::move(closing)};
+}
+
+std::string BuildResultText(int number)
+{
+    std::string text;
+    for (const std::string &piece : ResultTextPieces(number))
+        text += piece;
+    return text;
+}
+
+} // namespace core

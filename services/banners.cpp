@@ -1,0 +1,76 @@
+#include "services/banners.h"
+
+#include "services/links.h"
+
+#include <QApplication>
+
+namespace Banners {
+
+namespace {
+
+QRect ToPixels(const QRect &twips)
+{
+    return Look::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+Look::LinkLabel *MakeOfferLabel(QGroupBox *frame, const QString &name, const QString &text, int top)
+{
+    auto *label = new Look::LinkLabel(text, frame);
+    label->setObjectName(name);
+    label->setGeometry(Look::TwipsRect(120, top, 5985, 615));
+    label->setFont(Look::VerdanaFont(8.25, true, true));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::WindowText, Look::kLinkBlue);
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+} // namespace
+
+QString SloganCaption()
+{
+    return QStringLiteral("Orv Forum is the most popular online discussion board on numerology. "
+                          "It is the best numerology resource on the web. Visit ")
+           + modHelp::kMainSiteHost + QStringLiteral(" Now");
+}
+
+Controls Create(QWidget *parent, const Geometry &geometry)
+{
+    Controls c;
+
+    c.Frame2 = new QGroupBox(parent);
+    c.Frame2->setObjectName(QStringLiteral("Frame2"));
+    c.Frame2->setGeometry(ToPixels(geometry.frame2));
+    Look::ApplyLightBlueLook(c.Frame2);
+
+    c.Label61 = new Look::LinkLabel(SloganCaption(), c.Frame2);
+    c.Label61->setObjectName(QStringLiteral("Label61"));
+    c.Label61->setGeometry(ToPixels(geometry.label61));
+    c.Label61->setFont(Look::VerdanaFont(9, false, true));
+    c.Label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    c.Label61->setWordWrap(true);
+    QObject::connect(c.Label61, &Look::LinkLabel::clicked, [] { modHelp::OpenHomePage(); });
+
+    // The bottom banner keeps the default control colours.
+    c.fraFullBrand = new QGroupBox(parent);
+    c.fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
+    c.fraFullBrand->setGeometry(ToPixels(geometry.fraFullBrand));
+    c.fraFullBrand->setPalette(QApplication::palette());
+    c.fraFullBrand->setAutoFillBackground(true);
+
+    // Created in reverse so that lblCobrand starts in front.
+    c.lblFullBrand = MakeOfferLabel(c.fraFullBrand, QStringLiteral("lblFullBrand"), kFullBrandCaption, 165);
+    c.lblCobrand = MakeOfferLabel(c.fraFullBrand, QStringLiteral("lblCobrand"),
+                                  Look::CaptionText(kCoBrandDesignCaption), 160);
+    c.lblCobrand->raise();
+    QObject::connect(c.lblCobrand, &Look::LinkLabel::clicked, [] { modHelp::OpenCoBrandPage(); });
+    QObject::connect(c.lblFullBrand, &Look::LinkLabel::clicked, [] { modHelp::OpenFullBrandPage(); });
+
+    return c;
+}
+
+} // namespace Banners

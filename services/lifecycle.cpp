@@ -1,0 +1,108 @@
+#include "services/lifecycle.h"
+
+#include <QCoreApplication>
+
+namespace modHelp {
+
+namespace {
+
+struct State {
+    QList<QPointer<QWidget>> windows;
+    bool ending = false;
+};
+
+State &TheState()
+{
+    static State state;
+    return state;
+}
+
+} // namespace
+
+void RegisterLoadedWindow(QWidget *window)
+{
+    if (!window)
+        return;
+    State &state = TheState();
+    state.windows.removeAll(nullptr);
+    if (!state.windows.contains(window))
+        state.windows.append(window);
+}
+
+QList<QPointer<QWidget>> LoadedWindows()
+{
+    QList<QPointer<QWidget>> alive;
+    for (const QPointer<QWidget> &window : TheState().windows) {
+        if (window)
+            alive.append(window);
+    }
+    return alive;
+}
+
+void EndProgram()
+{
+    State &state = TheState();
+    if (state.ending)
+        return;
+    state.ending = true;
+
+    for (const QPointer<QWidget> &window : LoadedWindows()) {
+        try {
+            if (window)
+                window->close();
+        } catch (...) {
+            // One window's failure must not keep the others open.
+        }
+        if (window) {
+            window->hide();
+            window->deleteLater();
+        }
+    }
+    QCoreApplication::exit(0);
+}
+
+bool ProgramEnding()
+{
+    return TheState().ending;
+}
+
+void ResetProgramEnding()
+{
+    TheState().ending = false;
+}
+
+} // namespace modHelp
+
+namespace ExitScreenHook {
+
+namespace {
+struct Hooks {
+    std::function<void()> show;
+    std::function<void()> hide;
+};
+Hooks &TheHooks()
+{
+    static Hooks hooks;
+    return hooks;
+}
+} // namespace
+
+void Install(std::function<void()> show, std::function<void()> hide)
+{
+    TheHooks() = {std::move(show), std::move(hide)};
+}
+
+void Show()
+{
+    if (modHelp::ProgramEnding() || !TheHooks().show)
+        return;
+    TheHooks().show();
+}
+
+void Hide()
+{
+    if (TheHooks().hide)
+        TheHooks().hide();
+}
+
+} // namespace ExitScreenHook

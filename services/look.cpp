@@ -1,0 +1,185 @@
+#include "services/look.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QWidget>
+
+namespace Look {
+
+QRect TwipsRect(int left, int top, int width, int height)
+{
+    const int x = Twips(left);
+    const int y = Twips(top);
+    // Edges are rounded, not sizes, so neighbours stay flush.
+    return QRect(x, y, Twips(left + width) - x, Twips(top + height) - y);
+}
+
+QSize TwipsSize(int width, int height)
+{
+    return QSize(Twips(width), Twips(height));
+}
+
+QFont VerdanaFont(qreal pointSize, bool bold, bool underline)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+QFont SansSerifFont(qreal pointSize, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void ApplyLightBlueLook(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        palette.setColor(QPalette::Active, role, kLightBlue);
+        palette.setColor(QPalette::Inactive, role, kLightBlue);
+        palette.setColor(QPalette::Disabled, role, kLightBlue);
+    }
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+        palette.setColor(QPalette::Active, role, Qt::white);
+        palette.setColor(QPalette::Inactive, role, Qt::white);
+    }
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    widget->setFont(VerdanaFont(8.25));
+}
+
+void MakeFixedWindow(QWidget *window, QSize clientSize)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint);
+    window->setFixedSize(clientSize);
+    window->setWindowIcon(ProgramIcon());
+}
+
+void CentreOnScreen(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    if (!window->isVisible() || frame.size() == window->size()) {
+        // Before the first show the frame is unknown; a typical title bar
+        // and border keep the client area in the middle.
+        frame = QRect(QPoint(0, 0), window->size() + QSize(2, 26));
+    }
+    frame.moveCenter(available.center());
+    window->move(frame.topLeft());
+}
+
+QCursor LinkCursor()
+{
+    static QCursor cursor = [] {
+        // A pointing hand, drawn at 32 x 32 with the index finger's tip as
+        // the hot spot.
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath hand;
+        hand.moveTo(10, 2);
+        hand.cubicTo(12.5, 0.5, 15, 2, 15, 4);
+        hand.lineTo(15, 13);
+        hand.cubicTo(16, 11, 19.5, 11.5, 19.5, 14);
+        hand.cubicTo(20.5, 12, 24, 12.5, 24, 15);
+        hand.cubicTo(25, 13.5, 28, 14, 28, 16.5);
+        hand.lineTo(28, 23);
+        hand.cubicTo(28, 27, 25, 30, 21, 30);
+        hand.lineTo(15, 30);
+        hand.cubicTo(12, 30, 10.5, 28.5, 9, 26.5);
+        hand.lineTo(3.5, 19);
+        hand.cubicTo(2, 17, 4.5, 14.5, 6.5, 16);
+        hand.lineTo(10, 19);
+        hand.lineTo(10, 4);
+        hand.closeSubpath();
+        painter.setPen(QPen(Qt::black, 1.4));
+        painter.setBrush(Qt::white);
+        painter.drawPath(hand);
+        painter.drawLine(QPointF(15, 14), QPointF(15, 21));
+        painter.drawLine(QPointF(19.5, 15), QPointF(19.5, 21));
+        painter.drawLine(QPointF(24, 16), QPointF(24, 21));
+        painter.end();
+        return QCursor(pixmap, 12, 1);
+    }();
+    return cursor;
+}
+
+QIcon ProgramIcon()
+{
+    static const QIcon icon = [] {
+        QIcon result;
+        for (const int size : {16, 32, 48, 64, 128, 256})
+            result.addFile(QStringLiteral(":/orv/icons/%1.png").arg(size), QSize(size, size));
+        return result;
+    }();
+    return icon;
+}
+
+QPixmap ProgramPixmap(int size)
+{
+    return ProgramIcon().pixmap(QSize(size, size));
+}
+
+QString CaptionText(const QString &designCaption)
+{
+    QString text = designCaption;
+    text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return text;
+}
+
+LinkLabel::LinkLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setCursor(LinkCursor());
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    // A label that holds the keyboard focus (for screen-reader users) opens
+    // its page with Enter or the space bar.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+} // namespace Look

@@ -1,0 +1,80 @@
+// The program's look: twips geometry, colours, fonts, fixed centred windows,
+// link labels with the link pointer, and the program icon.
+//
+// Layouts are written in twips, the unit of the window designs: 15 twips make
+// one pixel at 96 dpi. Qt scales the pixels on high-DPI screens.
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QRect>
+#include <QSize>
+
+namespace Look {
+
+constexpr int kTwipsPerPixel = 15;
+
+constexpr int Twips(int twips)
+{
+    // Round to the nearest pixel, halves away from zero.
+    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+
+// A rectangle given as Left, Top, Width, Height in twips.
+QRect TwipsRect(int left, int top, int width, int height);
+QSize TwipsSize(int width, int height);
+
+// RGB(124, 165, 231): the background of the input, result and about windows.
+inline const QColor kLightBlue = QColor(124, 165, 231);
+inline const QColor kLinkBlue = QColor(0, 0, 255);
+
+// Named fonts with a free fallback of similar metrics where they are missing.
+QFont VerdanaFont(qreal pointSize, bool bold = false, bool underline = false);
+QFont SansSerifFont(qreal pointSize, bool bold = false);
+
+// Light blue background, white text, light blue buttons and boxes, Verdana
+// 8.25 pt.
+void ApplyLightBlueLook(QWidget *widget);
+
+// A caption, no maximize or minimize button, a client area of fixed size, the
+// program icon.
+void MakeFixedWindow(QWidget *window, QSize clientSize);
+
+// Moves a top-level window so that it sits in the middle of its screen.
+void CentreOnScreen(QWidget *window);
+
+// The link pointer: a hand drawn by the program itself.
+QCursor LinkCursor();
+
+// The program icon at the sizes the desktop uses.
+QIcon ProgramIcon();
+QPixmap ProgramPixmap(int size);
+
+// A caption as window designs write it: "&&" stands for one "&".
+QString CaptionText(const QString &designCaption);
+
+// An underlined label that shows the link pointer and reports a click of the
+// left mouse button released over it.
+class LinkLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit LinkLabel(const QString &text = QString(), QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+} // namespace Look

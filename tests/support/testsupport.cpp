@@ -1,0 +1,104 @@
+#include "support/testsupport.h"
+
+#include "services/lifecycle.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QWidget>
+
+MessageBoxScript::MessageBoxScript()
+{
+    MsgBox::SetHandler([this](const MsgBox::Record &record) {
+        m_records.append(record);
+        if (m_answers.empty())
+            qFatal("Unexpected message box \"%s\": \"%s\"", qPrintable(record.title), qPrintable(record.text));
+        const MsgBox::Answer answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    });
+}
+
+MessageBoxScript::~MessageBoxScript()
+{
+    MsgBox::SetHandler({});
+}
+
+void MessageBoxScript::Expect(MsgBox::Answer answer)
+{
+    m_answers.push_back(answer);
+}
+
+void MessageBoxScript::clear()
+{
+    m_answers.clear();
+    m_records.clear();
+}
+
+UrlRecorder::UrlRecorder()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+}
+
+UrlRecorder::~UrlRecorder()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+QStringList UrlRecorder::addresses() const
+{
+    QStringList list;
+    for (const QUrl &url : m_urls)
+        list.append(QString::fromUtf8(url.toEncoded()));
+    return list;
+}
+
+void UrlRecorder::open(const QUrl &url)
+{
+    m_urls.append(url);
+}
+
+IsolatedUserFolders::IsolatedUserFolders()
+{
+    m_hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+    m_hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    m_oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    QDir(m_dir.path()).mkpath(QStringLiteral("config"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(runtimeDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_CONFIG_HOME", configHome().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtimeDir().toLocal8Bit());
+}
+
+IsolatedUserFolders::~IsolatedUserFolders()
+{
+    if (m_hadConfig)
+        qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    if (m_hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+}
+
+QString IsolatedUserFolders::configHome() const
+{
+    return m_dir.path() + QStringLiteral("/config");
+}
+
+QString IsolatedUserFolders::runtimeDir() const
+{
+    return m_dir.path() + QStringLiteral("/runtime");
+}
+
+void DestroyAllWindows()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    modHelp::ResetProgramEnding();
+}

@@ -1,0 +1,73 @@
+// Seams for widget tests: scripted message boxes, recorded web pages, a
+// private settings folder, and clean-up of the windows a test opened.
+#pragma once
+
+#include "services/messagebox.h"
+
+#include <QList>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <deque>
+
+// While alive, message boxes are answered from a queue and recorded. A box
+// that appears with no queued answer aborts the test at once with its text,
+// instead of waiting on a modal dialog nobody will close.
+class MessageBoxScript
+{
+public:
+    MessageBoxScript();
+    ~MessageBoxScript();
+
+    void Expect(MsgBox::Answer answer);
+    const QList<MsgBox::Record> &records() const { return m_records; }
+    int pending() const { return int(m_answers.size()); }
+    void clear();
+
+private:
+    std::deque<MsgBox::Answer> m_answers;
+    QList<MsgBox::Record> m_records;
+};
+
+// While alive, every http and https address handed to the desktop is
+// recorded instead of being opened.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    UrlRecorder();
+    ~UrlRecorder() override;
+
+    const QList<QUrl> &urls() const { return m_urls; }
+    QStringList addresses() const;
+    void clear() { m_urls.clear(); }
+
+public slots:
+    void open(const QUrl &url);
+
+private:
+    QList<QUrl> m_urls;
+};
+
+// While alive, XDG_CONFIG_HOME and XDG_RUNTIME_DIR point into a fresh
+// temporary folder, so no test touches the real user's settings or lock.
+class IsolatedUserFolders
+{
+public:
+    IsolatedUserFolders();
+    ~IsolatedUserFolders();
+
+    QString configHome() const;
+    QString runtimeDir() const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldConfig;
+    QByteArray m_oldRuntime;
+    bool m_hadConfig = false;
+    bool m_hadRuntime = false;
+};
+
+// Destroys every top-level window and starts a fresh run (the program's
+// ending flag cleared), so one test's windows never reach the next.
+void DestroyAllWindows();

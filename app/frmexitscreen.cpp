@@ -1,13 +1,400 @@
 #include "app/frmexitscreen.h"
 
-// Placeholder until the exit screen is built.
+#include "app/modtellafriend.h"
+#include "services/appinfo.h"
+#include "services/lifecycle.h"
+#include "services/links.h"
+#include "services/look.h"
+#include "services/messagebox.h"
+#include "services/random.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+// &H00C00000& and &H00800000& of the design are BGR values.
+const QColor kDarkBlue(0, 0, 192);
+const QColor kNavy(0, 0, 128);
+
+const QString kMessagePlaceholder = QStringLiteral("Your Message");
+
+QPointer<frmExitScreen> &TheExitScreen()
+{
+    static QPointer<frmExitScreen> screen;
+    return screen;
+}
+
+void SetColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, role, colour);
+    widget->setPalette(palette);
+}
+
+// The navy frames with their white bold captions. Only the frame's own
+// roles change: the boxes and buttons inside keep their usual colours.
+QGroupBox *MakeNavyFrame(QWidget *parent, const QString &name, const QString &caption, const QRect &twips)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(twips);
+    frame->setFont(Look::VerdanaFont(9.75, true));
+    SetColour(frame, QPalette::Window, kNavy);
+    SetColour(frame, QPalette::WindowText, Qt::white);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+QLineEdit *MakeField(QWidget *parent, const QString &name, const QString &text, const QRect &twips)
+{
+    auto *field = new QLineEdit(text, parent);
+    field->setObjectName(name);
+    field->setGeometry(twips);
+    field->setFont(Look::SansSerifFont(8.25));
+    return field;
+}
+
+bool MovesFocusInsideWindow(const QFocusEvent *event)
+{
+    // A window losing or regaining activation (a message box, another
+    // program) leaves the fields alone: only a move from control to control
+    // counts.
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 frmExitScreen::frmExitScreen(QWidget *parent)
     : QWidget(parent)
 {
+    setObjectName(QStringLiteral("frmExitScreen"));
+    setWindowTitle(AppInfo::kWindowCaption);
+    Look::MakeFixedWindow(this, Look::TwipsSize(11115, 4725));
+    // Topmost from the moment it loads, and never activated by appearing:
+    // the window the user closed hands the focus elsewhere, not to us.
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    SetColour(this, QPalette::Window, Qt::white);
+    setAutoFillBackground(true);
+    setFont(Look::SansSerifFont(8.25));
+
+    CreateControls();
+    modHelp::RegisterLoadedWindow(this);
+    Form_Load();
 }
 
 frmExitScreen::~frmExitScreen() = default;
 
-void ShowExitScreen() {}
-void HideExitScreen() {}
-frmExitScreen *LoadedExitScreen() { return nullptr; }
+QStringList frmExitScreen::AppealTexts()
+{
+    const QString &site = modHelp::kMainSiteHost;
+    return {
+        QStringLiteral("Programs like this one can be created and maintained only with your support. The best "
+                       "way to support us is to visit %1 regularly and take part in its discussions and other "
+                       "activities.")
+            .arg(site),
+        QStringLiteral("Please visit %1 regularly and support it by taking part in its discussions and "
+                       "activities. We cannot support and maintain these programs without your regular visits.")
+            .arg(site),
+        QStringLiteral("%1 is a free online discussion forum on numerology. Please help us develop and maintain "
+                       "this program by visiting it regularly.")
+            .arg(site),
+        QStringLiteral("%1 needs your help. Visiting it regularly and taking part in its discussions and "
+                       "activities helps us maintain it and develop more programs like this one.")
+            .arg(site),
+    };
+}
+
+void frmExitScreen::CreateControls()
+{
+    cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setGeometry(Look::TwipsRect(6000, 2760, 1245, 375));
+    connect(cmdClose, &QPushButton::clicked, this, &frmExitScreen::cmdClose_Click);
+
+    // A check box drawn as a button: a toggle that springs back at once.
+    Check1 = new QPushButton(QStringLiteral("Visit %1 Now!").arg(modHelp::kMainSiteHost), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setCheckable(true);
+    Check1->setGeometry(Look::TwipsRect(30, 2040, 7185, 555));
+    Check1->setFont(Look::VerdanaFont(14.25));
+    Check1->setCursor(Look::LinkCursor());
+    SetColour(Check1, QPalette::ButtonText, kDarkBlue);
+    connect(Check1, &QPushButton::clicked, this, &frmExitScreen::Check1_Click);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(Look::TwipsRect(360, 120, 540, 540));
+    Picture1->setPixmap(Look::ProgramPixmap(32));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Label1 = new QLabel(AppInfo::kWindowCaption, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(Look::SansSerifFont(18));
+    Label1->move(Look::Twips(1080), Look::Twips(240));
+    Label1->adjustSize();
+
+    Label2 = new QLabel(AppealTexts().at(1), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(Look::TwipsRect(120, 840, 6975, 1095));
+    Label2->setFont(Look::VerdanaFont(9.75, true));
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Frame2 = MakeNavyFrame(this, QStringLiteral("Frame2"), QStringLiteral("Refer A Friend"),
+                           Look::TwipsRect(120, 3240, 7065, 1455));
+
+    txtName = MakeField(Frame2, QStringLiteral("txtName"), QStringLiteral("Your Name"),
+                        Look::TwipsRect(85, 360, 3375, 285));
+
+    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
+    cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
+    cmdSubmit->setGeometry(Look::TwipsRect(1920, 1080, 3375, 285));
+    cmdSubmit->setFont(Look::VerdanaFont(8.25, true));
+    connect(cmdSubmit, &QPushButton::clicked, this, &frmExitScreen::cmdSubmit_Click);
+
+    txtEmail = MakeField(Frame2, QStringLiteral("txtEmail"), QStringLiteral("Your Email Address"),
+                         Look::TwipsRect(3600, 360, 3375, 285));
+    txtFriendEmail = MakeField(Frame2, QStringLiteral("txtFriendEmail"), QStringLiteral("Friend's Email Address"),
+                               Look::TwipsRect(3600, 720, 3375, 285));
+    txtFriendName = MakeField(Frame2, QStringLiteral("txtFriendName"), QStringLiteral("Friend's Name"),
+                              Look::TwipsRect(85, 720, 3375, 285));
+
+    // Lies below the frame's visible area, so it is never seen; it still
+    // keeps its text and goes into the referral as taf3.
+    txtMessage = new QPlainTextEdit(Frame2);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setGeometry(Look::TwipsRect(4800, 3600, 1815, 495));
+    txtMessage->setFont(Look::SansSerifFont(8.25));
+    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMessage->setTabChangesFocus(true);
+    SetMessageText(kMessagePlaceholder + QStringLiteral("\r\n"));
+
+    Frame6 = MakeNavyFrame(this, QStringLiteral("Frame6"), QStringLiteral("Download More Programs"),
+                           Look::TwipsRect(7320, 120, 3735, 4575));
+
+    Label3 = new QLabel(QStringLiteral("If you enjoyed this program, you will also like our other programs: "
+                                       "astrology, psychic, tarot, numerology and occult software, made with "
+                                       "the same care as this one.\n\nDownload them today and share them with "
+                                       "your friends."),
+                        Frame6);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(Look::TwipsRect(120, 360, 3495, 3855));
+    Label3->setFont(Look::VerdanaFont(9));
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    lblGoToHome = new Look::LinkLabel(QStringLiteral("See Our Complete Catalogue"), Frame6);
+    lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
+    lblGoToHome->setFont(Look::VerdanaFont(9, true, true));
+    SetColour(lblGoToHome, QPalette::WindowText, Qt::yellow);
+    lblGoToHome->move(Look::Twips(75), Look::Twips(4250));
+    lblGoToHome->adjustSize();
+    connect(lblGoToHome, &Look::LinkLabel::clicked, this, &frmExitScreen::lblGoToHome_Click);
+
+    for (QWidget *field : {static_cast<QWidget *>(txtName), static_cast<QWidget *>(txtEmail),
+                           static_cast<QWidget *>(txtFriendEmail), static_cast<QWidget *>(txtFriendName),
+                           static_cast<QWidget *>(txtMessage)})
+        field->installEventFilter(this);
+
+    // Tab order of the design; the pictures, labels and frames take no focus.
+    const QList<QWidget *> tabOrder = {cmdClose, Check1,         txtName,       cmdSubmit,
+                                       txtEmail, txtFriendEmail, txtFriendName, txtMessage};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+}
+
+void frmExitScreen::Form_Load()
+{
+    Rnd::SeedFromTimer();
+    m_appealIndex = qBound(0, int(Rnd::Next() * 4), 3);
+    Label2->setText(AppealTexts().at(m_appealIndex));
+
+    Look::CentreOnScreen(this);
+    show();
+}
+
+QString frmExitScreen::MessageText() const
+{
+    // The box breaks lines into paragraphs; the form's text keeps CR LF.
+    QString text = txtMessage->toPlainText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+void frmExitScreen::SetMessageText(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    txtMessage->setPlainText(shown);
+}
+
+QString frmExitScreen::FieldText(QWidget *field) const
+{
+    if (field == txtMessage)
+        return MessageText();
+    return static_cast<QLineEdit *>(field)->text();
+}
+
+void frmExitScreen::SetFieldText(QWidget *field, const QString &text)
+{
+    if (field == txtMessage)
+        SetMessageText(text);
+    else
+        static_cast<QLineEdit *>(field)->setText(text);
+}
+
+QString frmExitScreen::Placeholder(QWidget *field) const
+{
+    if (field == txtName)
+        return QStringLiteral("Your Name");
+    if (field == txtEmail)
+        return QStringLiteral("Your Email Address");
+    if (field == txtFriendName)
+        return QStringLiteral("Friend's Name");
+    if (field == txtFriendEmail)
+        return QStringLiteral("Friend's Email Address");
+    return kMessagePlaceholder;
+}
+
+bool frmExitScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *field = qobject_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (MovesFocusInsideWindow(static_cast<QFocusEvent *>(event)))
+            Field_GotFocus(field);
+        break;
+    case QEvent::FocusOut:
+        if (MovesFocusInsideWindow(static_cast<QFocusEvent *>(event)))
+            Field_LostFocus(field);
+        break;
+    case QEvent::KeyPress:
+        if (field == txtEmail || field == txtFriendEmail)
+            return EmailField_KeyPress(field, static_cast<QKeyEvent *>(event)->text());
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmExitScreen::Field_GotFocus(QWidget *field)
+{
+    if (modTellAFriend::TrimBlanks(FieldText(field)) == Placeholder(field))
+        SetFieldText(field, QString());
+}
+
+void frmExitScreen::Field_LostFocus(QWidget *field)
+{
+    if (modTellAFriend::TrimBlanks(FieldText(field)).isEmpty())
+        SetFieldText(field, Placeholder(field));
+}
+
+bool frmExitScreen::EmailField_KeyPress(QWidget *field, const QString &typed)
+{
+    // Only a typed blank is refused; a pasted one goes through.
+    if (typed != QLatin1String(" "))
+        return false;
+    MsgBox::Show(QStringLiteral("Email Address Cannot Contain Space"), MsgBox::Icon::Critical, MsgBox::Buttons::Ok,
+                 MsgBox::Answer::Ok, this);
+    field->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void frmExitScreen::cmdSubmit_Click()
+{
+    modTellAFriend::ReferralData &data = modTellAFriend::Referral();
+    data.senderName = modTellAFriend::TrimBlanks(txtName->text());
+    data.senderEmail = modTellAFriend::TrimBlanks(txtEmail->text());
+    data.message = modTellAFriend::TrimBlanks(MessageText());
+    data.friendName = modTellAFriend::TrimBlanks(txtFriendName->text());
+    data.friendEmail = modTellAFriend::TrimBlanks(txtFriendEmail->text());
+
+    const auto refuse = [this](const QString &message) {
+        MsgBox::Show(message, MsgBox::Icon::Critical, MsgBox::Buttons::Ok, MsgBox::Answer::Ok, this);
+    };
+    if (data.senderEmail == data.friendEmail) {
+        refuse(QStringLiteral("Please Enter Distinct Email Addresses"));
+        return;
+    }
+    if (!data.senderEmail.contains(QLatin1Char('@')) || !data.friendEmail.contains(QLatin1Char('@'))) {
+        refuse(QStringLiteral("Please Enter Proper Email Address"));
+        return;
+    }
+    if (!data.senderEmail.contains(QLatin1Char('.')) || !data.friendEmail.contains(QLatin1Char('.'))) {
+        refuse(QStringLiteral("Please Enter Proper Email Address"));
+        return;
+    }
+    modTellAFriend::SendReferral(this);
+}
+
+void frmExitScreen::Check1_Click(bool checked)
+{
+    // Setting it back does not emit clicked, so the page opens once.
+    if (!checked)
+        return;
+    Check1->setChecked(false);
+    modHelp::OpenHomePage();
+}
+
+void frmExitScreen::lblGoToHome_Click()
+{
+    modHelp::OpenCataloguePage();
+}
+
+void frmExitScreen::cmdClose_Click()
+{
+    modHelp::EndProgram();
+}
+
+void frmExitScreen::closeEvent(QCloseEvent *event)
+{
+    // EndProgram closes this window once more; by then the program is
+    // ending and that second call does nothing.
+    modHelp::EndProgram();
+    event->accept();
+}
+
+void ShowExitScreen()
+{
+    if (modHelp::ProgramEnding())
+        return;
+    QPointer<frmExitScreen> &screen = TheExitScreen();
+    if (!screen) {
+        // Loading shows it.
+        screen = new frmExitScreen;
+        return;
+    }
+    screen->show();
+}
+
+void HideExitScreen()
+{
+    if (frmExitScreen *screen = TheExitScreen())
+        screen->hide();
+}
+
+frmExitScreen *LoadedExitScreen()
+{
+    return TheExitScreen();
+}

@@ -1,0 +1,25 @@
+# AddressSanitizer and UndefinedBehaviorSanitizer for every target of the
+# project: the libraries, the program, the tests and the benchmarks.
+#
+# Included from the top-level list before any target is created, so the
+# directory-wide options below reach them all. Undefined behaviour stops the
+# process at its first report, like a memory fault, so that no test can pass
+# over one. Qt itself stays uninstrumented; LeakSanitizer still sees its
+# allocations, which tests/lsan.supp filters where they are Qt's own
+# one-time caches.
+
+option(ORV_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+if(ORV_SANITIZE)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        message(FATAL_ERROR "ORV_SANITIZE needs GCC or Clang, not ${CMAKE_CXX_COMPILER_ID}")
+    endif()
+    set(ORV_SANITIZER_FLAGS
+        -fsanitize=address,undefined
+        -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined
+    )
+    add_compile_options(${ORV_SANITIZER_FLAGS})
+    add_link_options(${ORV_SANITIZER_FLAGS})
+    message(STATUS "Sanitizers: ${ORV_SANITIZER_FLAGS}")
+endif()

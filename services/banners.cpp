@@ -13,6 +13,15 @@ QRect ToPixels(const QRect &twips)
     return Look::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
+// The application's palette with every role marked as set: handed to
+// setPalette as it is, it would take the parent's light blue instead.
+QPalette DefaultControlColours()
+{
+    QPalette palette = QApplication::palette();
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    return palette;
+}
+
 Look::LinkLabel *MakeOfferLabel(QGroupBox *frame, const QString &name, const QString &text, int top)
 {
     auto *label = new Look::LinkLabel(text, frame);
@@ -33,8 +42,9 @@ Look::LinkLabel *MakeOfferLabel(QGroupBox *frame, const QString &name, const QSt
 
 QString SloganCaption()
 {
-    return QStringLiteral("Orv Forum is the most popular online discussion board on numerology. "
-                          "It is the best numerology resource on the web. Visit ")
+    // Short enough for two lines, so "Visit ... Now" stays above the
+    // frame's bottom edge, where the label is clipped.
+    return QStringLiteral("The most popular online discussion board. The best numerology resource. Visit ")
            + modHelp::kMainSiteHost + QStringLiteral(" Now");
 }
 
@@ -59,7 +69,7 @@ Controls Create(QWidget *parent, const Geometry &geometry)
     c.fraFullBrand = new QGroupBox(parent);
     c.fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     c.fraFullBrand->setGeometry(ToPixels(geometry.fraFullBrand));
-    c.fraFullBrand->setPalette(QApplication::palette());
+    c.fraFullBrand->setPalette(DefaultControlColours());
     c.fraFullBrand->setAutoFillBackground(true);
 
     // Created in reverse so that lblCobrand starts in front.
@@ -69,6 +79,14 @@ Controls Create(QWidget *parent, const Geometry &geometry)
     c.lblCobrand->raise();
     QObject::connect(c.lblCobrand, &Look::LinkLabel::clicked, [] { modHelp::OpenCoBrandPage(); });
     QObject::connect(c.lblFullBrand, &Look::LinkLabel::clicked, [] { modHelp::OpenFullBrandPage(); });
+
+    c.Label61->setAccessibleName(QStringLiteral("Visit ") + modHelp::kMainSiteHost);
+    c.Label61->setAccessibleDescription(QStringLiteral("Opens the home page in your web browser"));
+    c.lblCobrand->setAccessibleName(QStringLiteral("Co-brand this software"));
+    c.lblCobrand->setAccessibleDescription(QStringLiteral("Opens the co-branding offer page in your web browser"));
+    c.lblFullBrand->setAccessibleName(QStringLiteral("Home business opportunity"));
+    c.lblFullBrand->setAccessibleDescription(
+        QStringLiteral("Opens the full-branding offer page in your web browser"));
 
     return c;
 }

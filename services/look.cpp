@@ -64,7 +64,9 @@ void ApplyLightBlueLook(QWidget *widget)
 
 void MakeFixedWindow(QWidget *window, QSize clientSize)
 {
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    // A dialog stays a dialog, so the desktop treats it as one.
+    const Qt::WindowFlags type = window->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
+    window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint);
     window->setFixedSize(clientSize);
     window->setWindowIcon(ProgramIcon());

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QPointer>
 #include <QWidget>
 
 MessageBoxScript::MessageBoxScript()
@@ -97,8 +98,15 @@ QString IsolatedUserFolders::runtimeDir() const
 
 void DestroyAllWindows()
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        delete window;
+    // Only windows without a parent: menus and list pop-ups are windows too,
+    // but their owner deletes them, and a pointer to them would dangle.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->parentWidget())
+            windows.append(window);
+    }
+    for (const QPointer<QWidget> &window : windows)
+        delete window.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     modHelp::ResetProgramEnding();
 }

@@ -1,21 +1,428 @@
 #include "windows/input/frmmain.h"
 
+#include "core/numerology.h"
 #include "services/appinfo.h"
 #include "services/lifecycle.h"
+#include "services/links.h"
 #include "services/look.h"
+#include "services/messagebox.h"
+#include "services/settings.h"
+#include "windows/result/frmabout.h"
+#include "windows/result/frmvestralno.h"
 
-// Placeholder until the input window is built.
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+// The client area below the menu bar, in twips.
+constexpr int kClientWidth = 6405;
+constexpr int kClientHeight = 3345;
+
+// Leading and trailing blanks (code 32) only; tabs and other white space stay.
+QString TrimBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+// The Gregorian calendar: 1900 was no leap year, 2000 was.
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+void UpperCaseTyped(int &KeyAscii)
+{
+    if (KeyAscii >= 'a' && KeyAscii <= 'z')
+        KeyAscii -= 32;
+}
+
+QFont FrameCaptionFont()
+{
+    return Look::VerdanaFont(8.25, true);
+}
+
+QFont ControlFont()
+{
+    return Look::VerdanaFont(8.25);
+}
+
+// A frame as the window design draws it: an etched border whose top line
+// runs through the middle of the caption, so the controls placed just below
+// the caption stay clear of the line.
+class CaptionFrame : public QGroupBox
+{
+public:
+    CaptionFrame(const QString &caption, QWidget *parent)
+        : QGroupBox(caption, parent)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const QRect border = rect().adjusted(0, metrics.height() / 2, -2, -2);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(border);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(border.translated(1, 1));
+
+        const QRect captionRect(6, 0, metrics.horizontalAdvance(title()) + 6, metrics.height());
+        painter.fillRect(captionRect, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic, title());
+    }
+};
+
+} // namespace
+
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(AppInfo::kWindowCaption);
+
     auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
     Look::ApplyLightBlueLook(client);
+    client->setFixedSize(Look::TwipsSize(kClientWidth, kClientHeight));
     setCentralWidget(client);
-    m_banners = Banners::Create(client, {QRect(80, 0, 6255, 615), QRect(50, 140, 6120, 585), QRect(80, 2400, 6255, 855)});
-    Look::MakeFixedWindow(this, Look::TwipsSize(6405, 3345));
+
+    m_banners = Banners::Create(client, {QRect(80, 0, 6255, 615), QRect(50, 140, 6120, 585),
+                                         QRect(80, 2400, 6255, 855)});
+    CreateControls(client);
+    CreateMenus();
+
+    const QSize clientSize = Look::TwipsSize(kClientWidth, kClientHeight);
+    Look::MakeFixedWindow(this, QSize(clientSize.width(), menuBar()->sizeHint().height() + clientSize.height()));
+    Look::CentreOnScreen(this);
     modHelp::RegisterLoadedWindow(this);
+
+    Form_Load();
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::CreateControls(QWidget *client)
+{
+    fraName = new CaptionFrame(QStringLiteral("Please Fill In The Below Details:"), client);
+    fraName->setObjectName(QStringLiteral("fraName"));
+    fraName->setGeometry(Look::TwipsRect(80, 720, 6255, 1605));
+    fraName->setFont(FrameCaptionFont());
+
+    // The three labels are sized to their text, in the window's second font.
+    const auto makeLabel = [this](const QString &name, const QString &text, int left, int top) {
+        auto *label = new QLabel(text, fraName);
+        label->setObjectName(name);
+        label->setFont(Look::SansSerifFont(8.25));
+        label->move(Look::Twips(left), Look::Twips(top));
+        label->adjustSize();
+        return label;
+    };
+    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("First Name"), 120, 240);
+    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Middle Name"), 2160, 240);
+    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Last Name"), 4200, 240);
+
+    const auto makeNameBox = [this](const QString &name, const QRect &geometry, const QString &spoken) {
+        auto *box = new QLineEdit(fraName);
+        box->setObjectName(name);
+        box->setGeometry(geometry);
+        box->setFont(ControlFont());
+        box->setAccessibleName(spoken);
+        box->setAccessibleDescription(QStringLiteral("Letters you type are written in capitals"));
+        box->installEventFilter(this);
+        return box;
+    };
+    txtFirstName = makeNameBox(QStringLiteral("txtFirstName"), Look::TwipsRect(90, 450, 1905, 345),
+                               QStringLiteral("First Name"));
+    txtMiddleName = makeNameBox(QStringLiteral("txtMiddleName"), Look::TwipsRect(2115, 450, 1965, 345),
+                                QStringLiteral("Middle Name"));
+    txtLastName = makeNameBox(QStringLiteral("txtLastName"), Look::TwipsRect(4200, 450, 1935, 345),
+                              QStringLiteral("Last Name"));
+    Label1->setBuddy(txtFirstName);
+    Label4->setBuddy(txtMiddleName);
+    Label5->setBuddy(txtLastName);
+
+    fraBirthDay = new CaptionFrame(QStringLiteral("Date Of Birth"), fraName);
+    fraBirthDay->setObjectName(QStringLiteral("fraBirthDay"));
+    fraBirthDay->setGeometry(Look::TwipsRect(120, 840, 6045, 645));
+    fraBirthDay->setFont(FrameCaptionFont());
+
+    const auto makeList = [this](const QString &name, const QRect &geometry, const QString &spoken,
+                                 const QString &description) {
+        auto *list = new QComboBox(fraBirthDay);
+        list->setObjectName(name);
+        list->setEditable(false);
+        list->setGeometry(geometry);
+        list->setFont(ControlFont());
+        list->setAccessibleName(spoken);
+        list->setAccessibleDescription(description);
+        return list;
+    };
+    cboMonth = makeList(QStringLiteral("cboMonth"), Look::TwipsRect(120, 210, 1455, 315),
+                        QStringLiteral("Birth month"), QStringLiteral("Month of your birth date"));
+    cboDate = makeList(QStringLiteral("cboDate"), Look::TwipsRect(1760, 210, 855, 315), QStringLiteral("Birth day"),
+                       QStringLiteral("Day of the month of your birth date"));
+    cboYear = makeList(QStringLiteral("cboYear"), Look::TwipsRect(2800, 210, 975, 315), QStringLiteral("Birth year"),
+                       QStringLiteral("Year of your birth date"));
+
+    cmdNext = new QPushButton(QStringLiteral("&Next"), fraBirthDay);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdNext->setGeometry(Look::TwipsRect(3960, 210, 1965, 315));
+    cmdNext->setFont(ControlFont());
+    cmdNext->setAccessibleName(QStringLiteral("Next"));
+    cmdNext->setAccessibleDescription(QStringLiteral("Check the entry and show your Vestral Number"));
+    connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
+
+    // Hidden below the client area; File, Exit runs its routine.
+    cmdExit = new QPushButton(QStringLiteral("E&xit"), client);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setGeometry(Look::TwipsRect(5160, 3480, 1095, 375));
+    cmdExit->setAccessibleName(QStringLiteral("Exit"));
+    cmdExit->setAccessibleDescription(QStringLiteral("Close the program's main window"));
+    cmdExit->hide();
+    connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+
+    // On screen the lists read month, day, year; the tab order follows.
+    setTabOrder(txtFirstName, txtMiddleName);
+    setTabOrder(txtMiddleName, txtLastName);
+    setTabOrder(txtLastName, cboMonth);
+    setTabOrder(cboMonth, cboDate);
+    setTabOrder(cboDate, cboYear);
+    setTabOrder(cboYear, cmdNext);
+    txtFirstName->setFocus();
+}
+
+void frmMain::CreateMenus()
+{
+    // Access keys only: no item has a keyboard shortcut of its own.
+    QMenuBar *bar = menuBar();
+
+    nuFile = bar->addMenu(QStringLiteral("&File"));
+    nuFile->setObjectName(QStringLiteral("nuFile"));
+    QAction *mnuNext = nuFile->addAction(QStringLiteral("&Next"), this, &frmMain::mnuNext_Click);
+    mnuNext->setObjectName(QStringLiteral("mnuNext"));
+    QAction *mnuExit = nuFile->addAction(QStringLiteral("E&xit"), this, &frmMain::mnuExit_Click);
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    QAction *mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, &frmMain::mnuOnline_Click);
+    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
+    QAction *mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, &frmMain::mnuVisit_Click);
+    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
+    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
+    QAction *mnuUpdate =
+        mnuHelp->addAction(QStringLiteral("&Check for Software Update"), this, &frmMain::mnuUpdate_Click);
+    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
+    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
+    QAction *mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, &frmMain::mnuAbout_Click);
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+
+    QAction *mnuDonate = bar->addAction(QStringLiteral("&Donate"), this, &frmMain::mnuDonate_Click);
+    mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+
+    // Switched off for good: shown greyed, never chosen.
+    QAction *mkmoney = bar->addAction(QStringLiteral("Make Money &Online"), this, &frmMain::mkmoney_Click);
+    mkmoney->setObjectName(QStringLiteral("mkmoney"));
+    mkmoney->setEnabled(false);
+}
+
+void frmMain::Form_Load()
+{
+    modHelp::CheckUpdateReminder();
+
+    for (int day = 1; day <= 31; ++day)
+        cboDate->addItem(QString::number(day));
+    // Month names as the user's regional settings write them on their own;
+    // the checks use only their positions.
+    const QLocale locale;
+    for (int month = 1; month <= 12; ++month)
+        cboMonth->addItem(locale.standaloneMonthName(month, QLocale::LongFormat));
+    for (int year = 1900; year <= 2050; ++year)
+        cboYear->addItem(QString::number(year));
+
+    cboDate->setCurrentIndex(0);
+    cboMonth->setCurrentIndex(0);
+    cboYear->setCurrentIndex(0);
+}
+
+void frmMain::Form_Unload()
+{
+    ExitScreenHook::Show();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // Closing is never refused; the exit screen decides how the run ends.
+    Form_Unload();
+    event->accept();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress
+        && (watched == txtFirstName || watched == txtMiddleName || watched == txtLastName)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->text().size() == 1) {
+            int KeyAscii = key->text().at(0).unicode();
+            const int typed = KeyAscii;
+            if (watched == txtFirstName)
+                txtFirstName_KeyPress(KeyAscii);
+            else if (watched == txtMiddleName)
+                txtMiddleName_KeyPress(KeyAscii);
+            else
+                txtLastName_KeyPress(KeyAscii);
+            if (KeyAscii != typed) {
+                // The box takes the changed character in place of the typed one.
+                QKeyEvent changed(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(),
+                                  key->nativeVirtualKey(), key->nativeModifiers(), QString(QChar(KeyAscii)),
+                                  key->isAutoRepeat(), key->count());
+                QCoreApplication::sendEvent(watched, &changed);
+                event->setAccepted(changed.isAccepted());
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::txtFirstName_KeyPress(int &KeyAscii)
+{
+    UpperCaseTyped(KeyAscii);
+}
+
+void frmMain::txtMiddleName_KeyPress(int &KeyAscii)
+{
+    UpperCaseTyped(KeyAscii);
+}
+
+void frmMain::txtLastName_KeyPress(int &KeyAscii)
+{
+    UpperCaseTyped(KeyAscii);
+}
+
+bool frmMain::ValidateEntry()
+{
+    // The texts are tested as they stand: a name of blanks passes.
+    const auto refuse = [this](const QString &message, QWidget *focus) {
+        MsgBox::Show(message, MsgBox::Icon::Information, MsgBox::Buttons::Ok, MsgBox::Answer::Ok, this);
+        if (focus)
+            focus->setFocus();
+        return false;
+    };
+
+    if (txtFirstName->text().isEmpty())
+        return refuse(QStringLiteral("Please Enter Your First Name"), txtFirstName);
+    if (txtLastName->text().isEmpty())
+        return refuse(QStringLiteral("Please Enter Your Last Name"), txtLastName);
+    if (cboDate->currentText().isEmpty())
+        return refuse(QStringLiteral("Please Specify Your Birth Date"), cboDate);
+    if (cboMonth->currentText().isEmpty())
+        return refuse(QStringLiteral("Please Specify Your Birth Month"), cboMonth);
+    if (cboYear->currentText().isEmpty())
+        return refuse(QStringLiteral("Please Specify Your Birth Year"), cboYear);
+
+    // Positions count from 0: January is month 0, day 1 is day 0.
+    const int year = cboYear->currentText().toInt();
+    const int month = cboMonth->currentIndex();
+    const int day = cboDate->currentIndex();
+
+    const int firstMissingFebruaryDay = IsLeapYear(year) ? 29 : 28;
+    if (month == 1 && day >= firstMissingFebruaryDay && day <= 30)
+        return refuse(QStringLiteral("Please Enter Correct Date Or Month!"), nullptr);
+
+    const bool monthOf30Days = month == 3 || month == 5 || month == 8 || month == 10;
+    if (monthOf30Days && day == 30)
+        return refuse(QStringLiteral("Please Enter Correct Date Or Month !"), nullptr);
+
+    return true;
+}
+
+void frmMain::cmdNext_Click()
+{
+    if (!ValidateEntry())
+        return;
+
+    // Hidden, not closed: Back shows the window again with its entries.
+    hide();
+
+    auto *result = new frmVestralNo(this);
+    result->show();
+
+    const std::string firstName = TrimBlanks(txtFirstName->text()).toUtf8().toStdString();
+    const std::string dayText = TrimBlanks(cboDate->currentText()).toUtf8().toStdString();
+    const int number = core::GetVestralNumber(firstName, dayText);
+
+    for (const std::string &piece : core::ResultTextPieces(number))
+        result->InsertText(QString::fromStdString(piece));
+    result->MoveCaretToStart();
+}
+
+void frmMain::cmdExit_Click()
+{
+    ExitScreenHook::Show();
+    close();
+}
+
+void frmMain::mnuNext_Click()
+{
+    cmdNext_Click();
+}
+
+void frmMain::mnuExit_Click()
+{
+    cmdExit_Click();
+}
+
+void frmMain::mnuOnline_Click()
+{
+    modHelp::OpenHelpPage();
+}
+
+void frmMain::mnuVisit_Click()
+{
+    modHelp::OpenHomePage();
+}
+
+void frmMain::mnuUpdate_Click()
+{
+    modHelp::OpenUpdatePage();
+}
+
+void frmMain::mnuAbout_Click()
+{
+    // Modal with no owner; a fresh box for every showing, unloaded on close.
+    frmAbout about;
+    about.exec();
+}
+
+void frmMain::mnuDonate_Click()
+{
+    modHelp::OpenDonatePage();
+}
+
+void frmMain::mkmoney_Click()
+{
+    modHelp::OpenFullBrandPage();
+}

@@ -5,6 +5,14 @@
 
 #include <QMainWindow>
 
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
 class frmMain : public QMainWindow
 {
     Q_OBJECT
@@ -16,6 +24,57 @@ public:
 
     const Banners::Controls &banners() const { return m_banners; }
 
+    // True when the entry may be computed; otherwise one message has told the
+    // user why, the focus has moved as that check says, and nothing changed.
+    bool ValidateEntry();
+
+    // Typed characters on their way into a name box: a to z become A to Z,
+    // every other code stays as it is.
+    void txtFirstName_KeyPress(int &KeyAscii);
+    void txtMiddleName_KeyPress(int &KeyAscii);
+    void txtLastName_KeyPress(int &KeyAscii);
+
+public slots:
+    void Form_Load();
+    // The closing routine: shows the exit screen before the window unloads.
+    void Form_Unload();
+
+    void cmdNext_Click();
+    void cmdExit_Click();
+
+    void mnuNext_Click();
+    void mnuExit_Click();
+    void mnuOnline_Click();
+    void mnuVisit_Click();
+    void mnuUpdate_Click();
+    void mnuAbout_Click();
+    void mnuDonate_Click();
+    void mkmoney_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void CreateControls(QWidget *client);
+    void CreateMenus();
+
     Banners::Controls m_banners;
+
+    QGroupBox *fraName = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLineEdit *txtFirstName = nullptr;
+    QLineEdit *txtMiddleName = nullptr;
+    QLineEdit *txtLastName = nullptr;
+    QGroupBox *fraBirthDay = nullptr;
+    QComboBox *cboMonth = nullptr;
+    QComboBox *cboDate = nullptr;
+    QComboBox *cboYear = nullptr;
+    QPushButton *cmdNext = nullptr;
+    QPushButton *cmdExit = nullptr;
+
+    QMenu *nuFile = nullptr;
+    QMenu *mnuHelp = nullptr;
 };

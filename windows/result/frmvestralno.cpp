@@ -1,10 +1,128 @@
 #include "windows/result/frmvestralno.h"
 
-// Placeholder until the result window is built.
+#include "services/appinfo.h"
+#include "services/lifecycle.h"
+#include "services/look.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Runs one step of a routine whose steps go on whatever happens in one.
+template <typename Step>
+void IgnoringErrors(Step step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
 frmVestralNo::frmVestralNo(QWidget *returnTo)
     : QWidget(nullptr)
+    , m_returnTo(returnTo)
 {
-    Q_UNUSED(returnTo);
+    setObjectName(QStringLiteral("frmVestralNo"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(AppInfo::kWindowCaption);
+    Look::ApplyLightBlueLook(this);
+
+    m_banners = Banners::Create(this, {QRect(60, 0, 6300, 615), QRect(120, 135, 6120, 585),
+                                       QRect(60, 4200, 6300, 855)});
+
+    txtDisplay = new QPlainTextEdit(this);
+    txtDisplay->setObjectName(QStringLiteral("txtDisplay"));
+    txtDisplay->setGeometry(Look::TwipsRect(60, 690, 6300, 2955));
+    // Locked: the reader scrolls, places the caret and selects, but the text
+    // never changes from the keyboard, a paste or a drop.
+    txtDisplay->setReadOnly(true);
+    txtDisplay->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtDisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtDisplay->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtDisplay->setTabChangesFocus(true);
+    txtDisplay->setAccessibleName(QStringLiteral("Your Vestral Number"));
+    txtDisplay->setAccessibleDescription(QStringLiteral("Your Vestral Number and what it tells about your mind"));
+
+    cmdback = new QPushButton(QStringLiteral("&Back"), this);
+    cmdback->setObjectName(QStringLiteral("cmdback"));
+    cmdback->setGeometry(Look::TwipsRect(5250, 3780, 1095, 375));
+    // Enter on the focused button goes back too, not only the space bar.
+    cmdback->setAutoDefault(true);
+    cmdback->setDefault(true);
+    cmdback->setAccessibleName(QStringLiteral("Back"));
+    cmdback->setAccessibleDescription(QStringLiteral("Return to the entry of names and birth date"));
+    connect(cmdback, &QPushButton::clicked, this, &frmVestralNo::cmdback_Click);
+
+    // The result window always shows the co-branding offer.
+    m_banners.lblCobrand->raise();
+
+    setTabOrder(cmdback, txtDisplay);
+    cmdback->setFocus();
+
+    Look::MakeFixedWindow(this, Look::TwipsSize(6420, 5130));
+    Look::CentreOnScreen(this);
+    modHelp::RegisterLoadedWindow(this);
 }
 
 frmVestralNo::~frmVestralNo() = default;
+
+void frmVestralNo::InsertText(const QString &text)
+{
+    QString lines = text;
+    lines.replace(kCrLf, QStringLiteral("\n"));
+    txtDisplay->insertPlainText(lines);
+}
+
+void frmVestralNo::MoveCaretToStart()
+{
+    QTextCursor cursor = txtDisplay->textCursor();
+    cursor.setPosition(0);
+    txtDisplay->setTextCursor(cursor);
+    txtDisplay->verticalScrollBar()->setValue(0);
+}
+
+QString frmVestralNo::Text() const
+{
+    QString text = txtDisplay->toPlainText();
+    text.replace(QLatin1Char('\n'), kCrLf);
+    return text;
+}
+
+void frmVestralNo::cmdback_Click()
+{
+    // Keep what this routine needs: closing starts the window's unloading.
+    const QPointer<QWidget> inputWindow = m_returnTo;
+    IgnoringErrors([this] { close(); });
+    IgnoringErrors([&inputWindow] {
+        if (inputWindow)
+            inputWindow->show();
+    });
+    IgnoringErrors([] { ExitScreenHook::Hide(); });
+}
+
+void frmVestralNo::Form_Unload()
+{
+    IgnoringErrors([] { ExitScreenHook::Show(); });
+}
+
+void frmVestralNo::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmVestralNo::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        cmdback->setFocus();
+}

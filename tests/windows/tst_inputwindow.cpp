@@ -1,0 +1,619 @@
+// The input window: lists, tab order, upper-casing, the refusals of the
+// entry check, Next, the menus, the Exit and closing routines, the banners.
+#include "windowtestsupport.h"
+
+#include "core/numerology.h"
+#include "services/appinfo.h"
+#include "services/clock.h"
+#include "services/lifecycle.h"
+#include "services/links.h"
+#include "services/look.h"
+#include "support/testsupport.h"
+#include "windows/input/frmmain.h"
+#include "windows/result/frmabout.h"
+#include "windows/result/frmvestralno.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <memory>
+
+class TestInputWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void lists();
+    void monthNamesFollowTheLocale();
+    void fixedCentredWindow();
+    void tabOrderAndFirstFocus();
+    void typedLettersBecomeCapitals_data();
+    void typedLettersBecomeCapitals();
+    void pastedTextStaysAsItIs_data();
+    void pastedTextStaysAsItIs();
+    void refusals_data();
+    void refusals();
+    void dates_data();
+    void dates();
+    void nextShowsTheResult_data();
+    void nextShowsTheResult();
+    void menuStructure();
+    void menuPages_data();
+    void menuPages();
+    void makeMoneyOnlineIsSwitchedOff();
+    void aboutBoxFromTheMenu();
+    void exitAndClosing_data();
+    void exitAndClosing();
+    void bannerPages_data();
+    void bannerPages();
+    void bottomBannerInControlColours();
+
+private:
+    frmMain *OpenInputWindow();
+
+    std::unique_ptr<IsolatedUserFolders> m_folders;
+    std::unique_ptr<MessageBoxScript> m_boxes;
+    std::unique_ptr<UrlRecorder> m_urls;
+    QPointer<frmMain> m_window;
+    QStringList m_exitScreenCalls;
+};
+
+void TestInputWindow::initTestCase()
+{
+    // As in the program: closing the last window never ends the run by itself.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestInputWindow::init()
+{
+    m_folders = std::make_unique<IsolatedUserFolders>();
+    m_boxes = std::make_unique<MessageBoxScript>();
+    m_urls = std::make_unique<UrlRecorder>();
+    Clock::SetToday(QDate(2024, 3, 15));
+    m_exitScreenCalls.clear();
+    ExitScreenHook::Install(
+        [this] { m_exitScreenCalls << (m_window ? QStringLiteral("show, input window loaded") : QStringLiteral("show")); },
+        [this] { m_exitScreenCalls << QStringLiteral("hide"); });
+}
+
+void TestInputWindow::cleanup()
+{
+    DestroyAllWindows();
+    ExitScreenHook::Install({}, {});
+    Clock::SetToday(std::nullopt);
+    m_urls.reset();
+    m_boxes.reset();
+    m_folders.reset();
+}
+
+frmMain *TestInputWindow::OpenInputWindow()
+{
+    m_window = new frmMain;
+    m_window->show();
+    QApplication::setActiveWindow(m_window);
+    if (!QTest::qWaitForWindowActive(m_window))
+        qWarning("The input window did not become active");
+    return m_window;
+}
+
+void TestInputWindow::lists()
+{
+    frmMain window;
+
+    QStringList days;
+    for (int day = 1; day <= 31; ++day)
+        days << QString::number(day);
+    QStringList years;
+    for (int year = 1900; year <= 2050; ++year)
+        years << QString::number(year);
+    const QStringList months = {"January", "February", "March",     "April",   "May",      "June",
+                                "July",    "August",   "September", "October", "November", "December"};
+
+    const auto itemsOf = [](QComboBox *list) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        return items;
+    };
+    auto *cboDate = Control<QComboBox>(&window, "cboDate");
+    auto *cboMonth = Control<QComboBox>(&window, "cboMonth");
+    auto *cboYear = Control<QComboBox>(&window, "cboYear");
+    QCOMPARE(itemsOf(cboDate), days);
+    QCOMPARE(itemsOf(cboMonth), months);
+    QCOMPARE(itemsOf(cboYear), years);
+
+    for (QComboBox *list : {cboDate, cboMonth, cboYear}) {
+        QCOMPARE(list->currentIndex(), 0);
+        QVERIFY2(!list->isEditable(), qPrintable(list->objectName()));
+    }
+    for (const char *name : {"txtFirstName", "txtMiddleName", "txtLastName"})
+        QVERIFY(Control<QLineEdit>(&window, name)->text().isEmpty());
+}
+
+void TestInputWindow::monthNamesFollowTheLocale()
+{
+    const QLocale before;
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    frmMain window;
+    auto *cboMonth = Control<QComboBox>(&window, "cboMonth");
+    QCOMPARE(cboMonth->count(), 12);
+    QCOMPARE(cboMonth->itemText(0), QStringLiteral("Januar"));
+    QCOMPARE(cboMonth->itemText(2), QStringLiteral("März"));
+    QCOMPARE(cboMonth->itemText(11), QStringLiteral("Dezember"));
+
+    // The checks go by position, whatever the names: 31 "Juni" is refused.
+    FillEntry(&window, {"JOHN", "", "SMITH", 31, 6, 1990});
+    m_boxes->Expect(MsgBox::Answer::Ok);
+    QVERIFY(!window.ValidateEntry());
+    QCOMPARE(m_boxes->records().size(), 1);
+    QCOMPARE(m_boxes->records().first().text, QStringLiteral("Please Enter Correct Date Or Month !"));
+}
+
+void TestInputWindow::fixedCentredWindow()
+{
+    frmMain *window = OpenInputWindow();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Orv Vestral Number  v1.95"));
+
+    // The client area below the menu bar is 6405 x 3345 twips.
+    QCOMPARE(window->centralWidget()->size(), Look::TwipsSize(6405, 3345));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window->windowIcon().isNull());
+
+    const QPoint screenCentre = window->screen()->availableGeometry().center();
+    QVERIFY2((window->frameGeometry().center() - screenCentre).manhattanLength() <= 30,
+             "the window opens in the middle of the screen");
+
+    // cmdExit lies hidden below the visible client area.
+    auto *cmdExit = Control<QPushButton>(window, "cmdExit");
+    QVERIFY(cmdExit->isHidden());
+    QCOMPARE(cmdExit->text(), QStringLiteral("E&xit"));
+    QVERIFY(cmdExit->geometry().top() >= window->centralWidget()->height());
+}
+
+void TestInputWindow::tabOrderAndFirstFocus()
+{
+    frmMain *window = OpenInputWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>(window, "txtFirstName"));
+
+    const QStringList expected = {"txtMiddleName", "txtLastName", "cboMonth", "cboDate",
+                                  "cboYear",       "cmdNext",     "txtFirstName"};
+    QStringList seen;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(seen, expected);
+}
+
+void TestInputWindow::typedLettersBecomeCapitals_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("first name, lower case") << "txtFirstName" << "abc" << "ABC";
+    QTest::newRow("middle name, mixed with blanks") << "txtMiddleName" << "van der Berg" << "VAN DER BERG";
+    QTest::newRow("last name, digits and signs kept") << "txtLastName" << "o'neil-2" << "O'NEIL-2";
+    QTest::newRow("accented letter unchanged") << "txtFirstName" << QStringLiteral("\u00e9lise") << QStringLiteral("\u00e9LISE");
+    QTest::newRow("capitals stay capitals") << "txtLastName" << "SMITH" << "SMITH";
+}
+
+void TestInputWindow::typedLettersBecomeCapitals()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    frmMain *window = OpenInputWindow();
+    auto *edit = Control<QLineEdit>(window, box.toLatin1().constData());
+    edit->setFocus();
+    for (const QChar c : typed) {
+        // QTest::keyClicks takes ASCII only; other characters arrive as a
+        // keyboard layout would send them.
+        if (c.unicode() < 128)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(edit->cursorPosition(), shown.size());
+}
+
+void TestInputWindow::pastedTextStaysAsItIs_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("throughClipboard");
+
+    QTest::newRow("first name, Ctrl+V") << "txtFirstName" << true;
+    QTest::newRow("middle name, Ctrl+V") << "txtMiddleName" << true;
+    QTest::newRow("last name, inserted text") << "txtLastName" << false;
+}
+
+void TestInputWindow::pastedTextStaysAsItIs()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, throughClipboard);
+
+    frmMain *window = OpenInputWindow();
+    auto *edit = Control<QLineEdit>(window, box.toLatin1().constData());
+    edit->setFocus();
+    if (throughClipboard) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("john smith"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        edit->insert(QStringLiteral("john smith"));
+    }
+    QCOMPARE(edit->text(), QStringLiteral("john smith"));
+
+    // Typing after the paste converts only what is typed.
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    QCOMPARE(edit->text(), QStringLiteral("john smithX"));
+}
+
+void TestInputWindow::refusals_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("emptyList"); // a list left without a selected entry
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focusAfter"); // the control that had it before when unchanged
+
+    struct Row {
+        const char *name;
+        QString first, last, emptyList;
+        int day, month, year;
+        QString message, focusAfter;
+    };
+    const QList<Row> rows = {
+        {"first name empty", "", "SMITH", "", 1, 1, 1990, "Please Enter Your First Name", "txtFirstName"},
+        {"first and last name empty", "", "", "", 1, 1, 1990, "Please Enter Your First Name", "txtFirstName"},
+        {"last name empty", "JOHN", "", "", 1, 1, 1990, "Please Enter Your Last Name", "txtLastName"},
+        {"no day selected", "JOHN", "SMITH", "cboDate", 1, 1, 1990, "Please Specify Your Birth Date", "cboDate"},
+        {"no month selected", "JOHN", "SMITH", "cboMonth", 1, 1, 1990, "Please Specify Your Birth Month",
+         "cboMonth"},
+        {"no year selected", "JOHN", "SMITH", "cboYear", 1, 1, 1990, "Please Specify Your Birth Year", "cboYear"},
+        {"29 February 1901", "JOHN", "SMITH", "", 29, 2, 1901, "Please Enter Correct Date Or Month!",
+         "txtMiddleName"},
+        {"31 November", "JOHN", "SMITH", "", 31, 11, 1990, "Please Enter Correct Date Or Month !",
+         "txtMiddleName"},
+    };
+    for (const bool fromMenu : {false, true}) {
+        for (const Row &row : rows) {
+            QTest::addRow("%s: %s", fromMenu ? "File, Next" : "Next button", row.name)
+                << fromMenu << row.first << row.last << row.emptyList << row.day << row.month << row.year
+                << row.message << row.focusAfter;
+        }
+    }
+}
+
+void TestInputWindow::refusals()
+{
+    QFETCH(bool, fromMenu);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, emptyList);
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    QFETCH(QString, message);
+    QFETCH(QString, focusAfter);
+
+    frmMain *window = OpenInputWindow();
+    FillEntry(window, {first, "MARIE", last, day, month, year});
+    if (!emptyList.isEmpty())
+        Control<QComboBox>(window, emptyList.toLatin1().constData())->setCurrentIndex(-1);
+    // The focus starts in a box no check moves it to.
+    Control<QWidget>(window, "txtMiddleName")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtMiddleName"));
+    const QStringList entryBefore = EntryState(window);
+
+    m_boxes->Expect(MsgBox::Answer::Ok);
+    if (fromMenu)
+        Control<QAction>(window, "mnuNext")->trigger();
+    else
+        Control<QPushButton>(window, "cmdNext")->click();
+
+    QCOMPARE(m_boxes->records().size(), 1);
+    const MsgBox::Record &box = m_boxes->records().first();
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.title, QStringLiteral("Orv Vestral Number"));
+    QCOMPARE(box.icon, MsgBox::Icon::Information);
+    QCOMPARE(box.buttons, MsgBox::Buttons::Ok);
+
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+    QCOMPARE(EntryState(window), entryBefore);
+    QVERIFY(window->isVisible());
+    QVERIFY(LoadedWindowsOf<frmVestralNo>().isEmpty());
+}
+
+void TestInputWindow::dates_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("message"); // empty: the date passes
+
+    const QString february = QStringLiteral("Please Enter Correct Date Or Month!");
+    const QString thirtyDays = QStringLiteral("Please Enter Correct Date Or Month !");
+
+    QTest::newRow("29 February 1900, no leap year") << 29 << 2 << 1900 << february;
+    QTest::newRow("29 February 2000, leap year") << 29 << 2 << 2000 << QString();
+    QTest::newRow("29 February 2004") << 29 << 2 << 2004 << QString();
+    QTest::newRow("29 February 1901") << 29 << 2 << 1901 << february;
+    QTest::newRow("28 February 1901") << 28 << 2 << 1901 << QString();
+    QTest::newRow("30 February 2000") << 30 << 2 << 2000 << february;
+    QTest::newRow("31 February 2004") << 31 << 2 << 2004 << february;
+    QTest::newRow("31 April") << 31 << 4 << 1990 << thirtyDays;
+    QTest::newRow("31 June") << 31 << 6 << 1990 << thirtyDays;
+    QTest::newRow("31 September") << 31 << 9 << 1990 << thirtyDays;
+    QTest::newRow("31 November") << 31 << 11 << 1990 << thirtyDays;
+    QTest::newRow("30 April") << 30 << 4 << 1990 << QString();
+    QTest::newRow("31 May") << 31 << 5 << 1990 << QString();
+    QTest::newRow("31 January 1900") << 31 << 1 << 1900 << QString();
+    QTest::newRow("31 December 2050") << 31 << 12 << 2050 << QString();
+    QTest::newRow("1 March 1900, after a short February") << 1 << 3 << 1900 << QString();
+}
+
+void TestInputWindow::dates()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    QFETCH(QString, message);
+
+    frmMain window;
+    // Blanks only: the names are tested as they are, untrimmed.
+    FillEntry(&window, {" ", "", "  ", day, month, year});
+    if (!message.isEmpty())
+        m_boxes->Expect(MsgBox::Answer::Ok);
+
+    QCOMPARE(window.ValidateEntry(), message.isEmpty());
+    if (message.isEmpty()) {
+        QVERIFY(m_boxes->records().isEmpty());
+    } else {
+        QCOMPARE(m_boxes->records().size(), 1);
+        QCOMPARE(m_boxes->records().first().text, message);
+    }
+}
+
+void TestInputWindow::nextShowsTheResult_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("trimmedFirst");
+
+    QTest::newRow("JOHN on the 1st") << "JOHN" << 1 << "JOHN";
+    QTest::newRow("blanks around the name are dropped") << "  MARY  " << 31 << "MARY";
+    QTest::newRow("a tab is no blank") << "\tANN" << 12 << "\tANN";
+    QTest::newRow("pasted lower case is worth nothing") << "john" << 29 << "john";
+}
+
+void TestInputWindow::nextShowsTheResult()
+{
+    QFETCH(QString, first);
+    QFETCH(int, day);
+    QFETCH(QString, trimmedFirst);
+
+    frmMain *window = OpenInputWindow();
+    FillEntry(window, {first, "", "SMITH", day, 3, 1980});
+    Control<QPushButton>(window, "cmdNext")->click();
+
+    QVERIFY(m_boxes->records().isEmpty());
+    QVERIFY(m_window);
+    QVERIFY(window->isHidden());
+
+    const QList<frmVestralNo *> results = LoadedWindowsOf<frmVestralNo>();
+    QCOMPARE(results.size(), 1);
+    frmVestralNo *result = results.first();
+    QVERIFY(result->isVisible());
+
+    const int number = core::GetVestralNumber(trimmedFirst.toStdString(), QString::number(day).toStdString());
+    QCOMPARE(result->Text(), QString::fromStdString(core::BuildResultText(number)));
+    QCOMPARE(Control<QPlainTextEdit>(result, "txtDisplay")->textCursor().position(), 0);
+}
+
+void TestInputWindow::menuStructure()
+{
+    frmMain window;
+    const auto captions = [](const QList<QAction *> &actions) {
+        QStringList list;
+        for (QAction *action : actions)
+            list << (action->isSeparator() ? QStringLiteral("--") : action->text());
+        return list;
+    };
+    const auto names = [](const QList<QAction *> &actions) {
+        QStringList list;
+        for (QAction *action : actions)
+            list << (action->menu() ? action->menu()->objectName() : action->objectName());
+        return list;
+    };
+
+    const QList<QAction *> bar = window.menuBar()->actions();
+    QCOMPARE(captions(bar), QStringList({"&File", "&Help", "&Donate", "Make Money &Online"}));
+    QCOMPARE(names(bar), QStringList({"nuFile", "mnuHelp", "mnuDonate", "mkmoney"}));
+    QVERIFY2(!bar.at(2)->menu(), "Donate is a command, not a submenu");
+    QVERIFY2(!bar.at(3)->menu(), "Make Money Online is a command, not a submenu");
+
+    const QList<QAction *> file = Control<QMenu>(&window, "nuFile")->actions();
+    QCOMPARE(captions(file), QStringList({"&Next", "E&xit"}));
+    QCOMPARE(names(file), QStringList({"mnuNext", "mnuExit"}));
+
+    const QList<QAction *> help = Control<QMenu>(&window, "mnuHelp")->actions();
+    QCOMPARE(captions(help), QStringList({"&Online Help", "&Visit Us Online", "--", "&Check for Software Update",
+                                          "--", "&About Software"}));
+    QCOMPARE(names(help), QStringList({"mnuOnline", "mnuVisit", "mnuFileSep1", "mnuUpdate", "mnuFileSep2",
+                                       "mnuAbout"}));
+
+    // Access keys only: no item carries a keyboard shortcut.
+    for (QAction *action : window.findChildren<QAction *>())
+        QVERIFY2(action->shortcuts().isEmpty(), qPrintable(action->objectName()));
+}
+
+void TestInputWindow::menuPages_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("Help, Online Help") << "mnuOnline" << modHelp::kHelpPageAddress;
+    QTest::newRow("Help, Visit Us Online") << "mnuVisit" << modHelp::kHomePageAddress;
+    QTest::newRow("Help, Check for Software Update") << "mnuUpdate" << modHelp::kUpdatePageAddress;
+    QTest::newRow("Donate") << "mnuDonate" << modHelp::kDonatePageAddress;
+}
+
+void TestInputWindow::menuPages()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, address);
+
+    frmMain *window = OpenInputWindow();
+    FillEntry(window, {"JOHN", "", "SMITH", 5, 5, 1975});
+    const QStringList entryBefore = EntryState(window);
+
+    Control<QAction>(window, item.toLatin1().constData())->trigger();
+
+    QCOMPARE(m_urls->urls().size(), 1);
+    QCOMPARE(m_urls->urls().first(), QUrl(address));
+    QVERIFY(window->isVisible());
+    QCOMPARE(EntryState(window), entryBefore);
+    QVERIFY(m_exitScreenCalls.isEmpty());
+}
+
+void TestInputWindow::makeMoneyOnlineIsSwitchedOff()
+{
+    frmMain *window = OpenInputWindow();
+    auto *mkmoney = Control<QAction>(window, "mkmoney");
+    QVERIFY(mkmoney->isVisible());
+    QVERIFY(!mkmoney->isEnabled());
+
+    // Shown greyed in the bar, and a click on it does nothing.
+    const QRect place = window->menuBar()->actionGeometry(mkmoney);
+    QVERIFY(!place.isEmpty());
+    QTest::mouseClick(window->menuBar(), Qt::LeftButton, {}, place.center());
+    mkmoney->trigger();
+    QVERIFY(m_urls->urls().isEmpty());
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void TestInputWindow::aboutBoxFromTheMenu()
+{
+    frmMain *window = OpenInputWindow();
+
+    for (int showing = 1; showing <= 2; ++showing) {
+        QString modalName;
+        bool ownerless = false;
+        bool inputWindowBlocked = false;
+        WithModal([window] { Control<QAction>(window, "mnuAbout")->trigger(); },
+                  [&](QWidget *modal) {
+                      QVERIFY(modal);
+                      modalName = modal->objectName();
+                      ownerless = modal->parentWidget() == nullptr;
+                      inputWindowBlocked = QApplication::activeModalWidget() == modal && modal->isModal()
+                                           && !window->isActiveWindow();
+                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                  });
+        QCOMPARE(modalName, QStringLiteral("frmAbout"));
+        QVERIFY(ownerless);
+        QVERIFY(inputWindowBlocked);
+        // Closed and unloaded: the next showing creates it anew.
+        QVERIFY(LoadedWindowsOf<frmAbout>().isEmpty());
+    }
+    QVERIFY(window->isVisible());
+}
+
+void TestInputWindow::exitAndClosing_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QStringList>("exitScreenCalls");
+
+    const QString loaded = QStringLiteral("show, input window loaded");
+    // The Exit routine shows the exit screen, then closing shows it once more.
+    QTest::newRow("File, Exit") << "mnuExit" << QStringList({loaded, loaded});
+    QTest::newRow("hidden cmdExit") << "cmdExit" << QStringList({loaded, loaded});
+    QTest::newRow("close box") << "close" << QStringList({loaded});
+}
+
+void TestInputWindow::exitAndClosing()
+{
+    QFETCH(QString, route);
+    QFETCH(QStringList, exitScreenCalls);
+
+    frmMain *window = OpenInputWindow();
+    if (route == QLatin1String("mnuExit"))
+        Control<QAction>(window, "mnuExit")->trigger();
+    else if (route == QLatin1String("cmdExit"))
+        Control<QPushButton>(window, "cmdExit")->click();
+    else
+        QVERIFY(window->close());
+
+    QCOMPARE(m_exitScreenCalls, exitScreenCalls);
+    QTRY_VERIFY(m_window.isNull());
+    QVERIFY(m_boxes->records().isEmpty());
+}
+
+void TestInputWindow::bannerPages_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("inFront"); // the label brought to the front first
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("top banner") << "Frame2" << "Label61" << modHelp::kHomePageAddress;
+    QTest::newRow("co-branding text in front") << "fraFullBrand" << "lblCobrand" << modHelp::kCoBrandPageAddress;
+    QTest::newRow("full-branding text in front") << "fraFullBrand" << "lblFullBrand"
+                                                 << modHelp::kFullBrandPageAddress;
+}
+
+void TestInputWindow::bannerPages()
+{
+    QFETCH(QString, frame);
+    QFETCH(QString, inFront);
+    QFETCH(QString, address);
+
+    frmMain *window = OpenInputWindow();
+    auto *container = Control<QGroupBox>(window, frame.toLatin1().constData());
+    auto *label = Control<QWidget>(window, inFront.toLatin1().constData());
+    label->raise();
+
+    // Click whatever lies in front at the label's place, as the mouse would.
+    QWidget *front = container->childAt(label->geometry().center());
+    QVERIFY(front);
+    QCOMPARE(front->objectName(), inFront);
+    QTest::mouseClick(front, Qt::LeftButton, {}, front->rect().center());
+
+    QCOMPARE(m_urls->urls().size(), 1);
+    QCOMPARE(m_urls->urls().first(), QUrl(address));
+    QCOMPARE(front->cursor().shape(), Qt::BitmapCursor);
+}
+
+void TestInputWindow::bottomBannerInControlColours()
+{
+    frmMain *window = OpenInputWindow();
+    // The bottom banner keeps the desktop's control face, not the window's blue.
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    QVERIFY(face != Look::kLightBlue);
+    QCOMPARE(window->banners().fraFullBrand->palette().color(QPalette::Window), face);
+    QCOMPARE(window->banners().lblCobrand->palette().color(QPalette::Window), face);
+    QCOMPARE(window->banners().lblCobrand->palette().color(QPalette::WindowText), Look::kLinkBlue);
+    QCOMPARE(window->banners().Frame2->palette().color(QPalette::Window), Look::kLightBlue);
+}
+
+QTEST_MAIN(TestInputWindow)
+#include "tst_inputwindow.moc"

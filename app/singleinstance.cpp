@@ -2,6 +2,7 @@
 
 #include "services/appinfo.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -38,7 +39,26 @@ bool SingleInstanceGuard::TryAcquire()
         m_lock = std::move(lock);
         return true;
     }
-    return lock->error() != QLockFile::LockFailedError;
+    if (lock->error() != QLockFile::LockFailedError)
+        return true;
+
+    // A copy killed between creating the lock and writing its process id
+    // leaves a lock that names nobody, which the process-id test can never
+    // call stale. Once it is old enough not to be a copy starting this very
+    // moment, it is removed, unless a live copy still holds it (the removal
+    // takes the holder's file lock first and fails while the holder lives).
+    qint64 pid = 0;
+    QString hostName;
+    QString appName;
+    if (!lock->getLockInfo(&pid, &hostName, &appName)) {
+        const QDateTime written = QFileInfo(m_lockPath).lastModified();
+        if (written.isValid() && written.secsTo(QDateTime::currentDateTime()) >= kUnreadableLockAgeSecs
+            && lock->removeStaleLockFile() && lock->tryLock(0)) {
+            m_lock = std::move(lock);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool SingleInstanceGuard::IsHolding() const

@@ -29,6 +29,10 @@ public:
     // <runtime folder>/orv-vestral-number.lock
     static QString DefaultLockPath();
 
+    // A lock whose content names no process counts as left behind once it
+    // is this old.
+    static constexpr int kUnreadableLockAgeSecs = 10;
+
 private:
     QString m_lockPath;
     std::unique_ptr<QLockFile> m_lock;

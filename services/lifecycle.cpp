@@ -46,16 +46,28 @@ void EndProgram()
         return;
     state.ending = true;
 
-    for (const QPointer<QWidget> &window : LoadedWindows()) {
+    // A window loaded by another's unload handling joins the walk too, so
+    // nothing stays on screen once the end has begun.
+    QList<QPointer<QWidget>> done;
+    for (;;) {
+        QPointer<QWidget> next;
+        for (const QPointer<QWidget> &window : LoadedWindows()) {
+            if (!done.contains(window)) {
+                next = window;
+                break;
+            }
+        }
+        if (!next)
+            break;
+        done.append(next);
         try {
-            if (window)
-                window->close();
+            next->close();
         } catch (...) {
             // One window's failure must not keep the others open.
         }
-        if (window) {
-            window->hide();
-            window->deleteLater();
+        if (next) {
+            next->hide();
+            next->deleteLater();
         }
     }
     QCoreApplication::exit(0);

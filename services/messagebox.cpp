@@ -1,6 +1,7 @@
 #include "services/messagebox.h"
 
 #include "services/appinfo.h"
+#include "services/lifecycle.h"
 
 #include <QMessageBox>
 
@@ -43,6 +44,10 @@ Answer ShowReal(const Record &record, QWidget *parent)
 
 Answer Show(const QString &text, Icon icon, Buttons buttons, Answer defaultAnswer, QWidget *parent)
 {
+    // Once the program is ending nothing more is shown; a question left
+    // unasked counts as No, like a box closed without a choice.
+    if (modHelp::ProgramEnding())
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     const Record record{AppInfo::kAppTitle, text, icon, buttons, defaultAnswer};
     if (const Handler &handler = CurrentHandler())
         return handler(record);

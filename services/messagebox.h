@@ -25,7 +25,8 @@ struct Record {
 };
 
 // Shows a modal message box with the application title and returns the
-// button chosen. Closing a Yes/No box without choosing counts as No.
+// button chosen. Closing a Yes/No box without choosing counts as No. Once
+// EndProgram has begun nothing is shown: Ok, or No for a question.
 Answer Show(const QString &text, Icon icon, Buttons buttons = Buttons::Ok,
             Answer defaultAnswer = Answer::Ok, QWidget *parent = nullptr);
 

@@ -11,11 +11,15 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace modHelp {
 
 namespace {
 
 constexpr int kShift = 85;
+// The highest code that survives EncodeSetting followed by DecodeSetting.
+constexpr int kLastStorableCode = 255 - kShift;
 
 QString Shift(const QString &text, int delta)
 {
@@ -33,6 +37,19 @@ void StoreToday()
 {
     SaveSetting(ApplicationName(), kSettingsSection, EncodeSetting(kDurationKey),
                 EncodeSetting(DateToSettingText(Clock::Today())));
+}
+
+// True when the store keeps what is written to it. The stored entry is
+// written back unchanged, which tells whether writing today's date after the
+// question would last (a read-only folder or file, another user's store).
+bool StoreKeepsWrites(const QString &key, const QString &storedValue)
+{
+    QSettings store(SettingsFilePath(ApplicationName()), QSettings::IniFormat);
+    store.beginGroup(kSettingsSection);
+    store.setValue(key, storedValue);
+    store.endGroup();
+    store.sync();
+    return store.status() == QSettings::NoError;
 }
 
 } // namespace
@@ -92,7 +109,14 @@ QString StoredDateFormat(const QLocale &locale)
 
 QString DateToSettingText(QDate date, const QLocale &locale)
 {
-    return locale.toString(date, StoredDateFormat(locale));
+    const QString text = locale.toString(date, StoredDateFormat(locale));
+    // The scrambler keeps codes up to 170 only. A locale that writes its own
+    // digits (Arabic, Persian, Devanagari, ...) or direction marks would lose
+    // them in the store and never read back, so such a locale stores the
+    // day in ISO form, which every locale reads back.
+    const bool fitsScrambler =
+        std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() <= kLastStorableCode; });
+    return fitsScrambler ? text : date.toString(Qt::ISODate);
 }
 
 QDate SettingTextToDate(const QString &text, const QLocale &locale)
@@ -100,13 +124,17 @@ QDate SettingTextToDate(const QString &text, const QLocale &locale)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return {};
-    return locale.toDate(trimmed, StoredDateFormat(locale));
+    const QDate date = locale.toDate(trimmed, StoredDateFormat(locale));
+    if (date.isValid())
+        return date;
+    return QDate::fromString(trimmed, Qt::ISODate);
 }
 
 void CheckUpdateReminder()
 {
-    const QString stored =
-        DecodeSetting(GetSetting(ApplicationName(), kSettingsSection, EncodeSetting(kDurationKey)));
+    const QString key = EncodeSetting(kDurationKey);
+    const QString storedValue = GetSetting(ApplicationName(), kSettingsSection, key);
+    const QString stored = DecodeSetting(storedValue);
     if (stored.isEmpty()) {
         StoreToday();
         return;
@@ -123,6 +151,11 @@ void CheckUpdateReminder()
     // The 14 days count from the last question, so nothing is written here.
     const qint64 difference = Clock::Today().daysTo(last);
     if (difference >= -14 && difference <= 14)
+        return;
+
+    // A store that cannot keep the answer would bring the question back at
+    // every start: without a way to remember it, the program does not ask.
+    if (!StoreKeepsWrites(key, storedValue))
         return;
 
     const MsgBox::Answer answer =

@@ -43,8 +43,11 @@ void SaveSetting(const QString &application, const QString &section, const QStri
 // The locale's short-date format with a two-digit year widened to four, so a
 // stored date reads back as the same day in any century.
 QString StoredDateFormat(const QLocale &locale);
+// The day as the locale's short date (four-digit year); a locale whose text
+// the scrambler cannot keep (digits or marks above code 170) gets ISO form.
 QString DateToSettingText(QDate date, const QLocale &locale = QLocale());
-// An invalid date when the text cannot be read with the locale's format.
+// An invalid date when the text reads neither with the locale's format nor
+// as an ISO date.
 QDate SettingTextToDate(const QString &text, const QLocale &locale = QLocale());
 
 // Asks whether to look for a newer version when the last reminder lies more

@@ -1,0 +1,266 @@
+// One running copy per user. Each copy here is a real process (guard_helper)
+// that takes the guard and says "acquired" or "refused", so the lock is
+// tested between processes as the program meets it, without modal dialogs.
+#include "app/singleinstance.h"
+#include "support/testsupport.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Copy = std::unique_ptr<QProcess>;
+
+Copy StartCopy(const QStringList &arguments = {})
+{
+    auto copy = std::make_unique<QProcess>();
+    copy->setProgram(QStringLiteral(GUARD_HELPER));
+    copy->setArguments(arguments);
+    copy->setProcessChannelMode(QProcess::SeparateChannels);
+    copy->start();
+    return copy;
+}
+
+// The copy's verdict: "acquired", "refused", or what went wrong.
+QString Verdict(QProcess &copy)
+{
+    if (!copy.waitForStarted(10000))
+        return QStringLiteral("not started: ") + copy.errorString();
+    while (!copy.canReadLine()) {
+        if (!copy.waitForReadyRead(10000))
+            return QStringLiteral("no answer: ") + QString::fromLocal8Bit(copy.readAllStandardError());
+    }
+    const QString verdict = QString::fromLatin1(copy.readLine()).trimmed();
+    // A refused copy ends by itself, with status 0.
+    if (verdict == QStringLiteral("refused")
+        && (!copy.waitForFinished(10000) || copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0))
+        return QStringLiteral("refused, but did not end cleanly");
+    return verdict;
+}
+
+// Ends a copy that holds the lock the orderly way.
+void EndCopy(QProcess &copy)
+{
+    copy.closeWriteChannel();
+    QVERIFY(copy.waitForFinished(10000));
+    QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(copy.exitCode(), 0);
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_SingleInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void secondCopyRefusedWhileFirstRuns_data();
+    void secondCopyRefusedWhileFirstRuns();
+    void startAfterFirstCopyEnds_data();
+    void startAfterFirstCopyEnds();
+    void simultaneousStartsLeaveExactlyOne();
+    void lockLiesInTheRuntimeFolder();
+    void failureToCheckCountsAsNoOtherCopy_data();
+    void failureToCheckCountsAsNoOtherCopy();
+    void lockNamingNobody_data();
+    void lockNamingNobody();
+
+private:
+    std::unique_ptr<IsolatedUserFolders> m_folders;
+    QString m_lockPath;
+};
+
+void tst_SingleInstance::init()
+{
+    m_folders = std::make_unique<IsolatedUserFolders>();
+    m_lockPath = m_folders->runtimeDir() + QStringLiteral("/test.lock");
+}
+
+void tst_SingleInstance::cleanup()
+{
+    m_folders.reset();
+}
+
+void tst_SingleInstance::secondCopyRefusedWhileFirstRuns_data()
+{
+    QTest::addColumn<int>("runningSecs");
+    QTest::newRow("first copy just started") << 0;
+    // However long a copy runs, its lock never goes stale by age.
+    QTest::newRow("first copy running for a day") << 86400;
+}
+
+void tst_SingleInstance::secondCopyRefusedWhileFirstRuns()
+{
+    QFETCH(int, runningSecs);
+    Copy first = StartCopy({m_lockPath});
+    QCOMPARE(Verdict(*first), QStringLiteral("acquired"));
+    if (runningSecs > 0) {
+        QFile lock(m_lockPath);
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-runningSecs),
+                                 QFileDevice::FileModificationTime));
+    }
+    const QByteArray lockBefore = FileBytes(m_lockPath);
+    QVERIFY(lockBefore.startsWith(QByteArray::number(first->processId()) + '\n'));
+
+    Copy second = StartCopy({m_lockPath});
+    QCOMPARE(Verdict(*second), QStringLiteral("refused"));
+
+    // The first copy is untouched: still running, still the holder, and
+    // still refusing the next one.
+    QCOMPARE(first->state(), QProcess::Running);
+    QCOMPARE(FileBytes(m_lockPath), lockBefore);
+    Copy third = StartCopy({m_lockPath});
+    QCOMPARE(Verdict(*third), QStringLiteral("refused"));
+
+    EndCopy(*first);
+}
+
+void tst_SingleInstance::startAfterFirstCopyEnds_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("first copy ended normally") << false;
+    QTest::newRow("first copy killed with SIGKILL") << true;
+}
+
+void tst_SingleInstance::startAfterFirstCopyEnds()
+{
+    QFETCH(bool, killed);
+    Copy first = StartCopy({m_lockPath});
+    QCOMPARE(Verdict(*first), QStringLiteral("acquired"));
+
+    if (killed) {
+        first->kill();
+        QVERIFY(first->waitForFinished(10000));
+        QCOMPARE(first->exitStatus(), QProcess::CrashExit);
+        // The dead copy's lock is left behind and must not block.
+        QVERIFY(QFile::exists(m_lockPath));
+    } else {
+        EndCopy(*first);
+        QVERIFY(!QFile::exists(m_lockPath));
+    }
+
+    Copy next = StartCopy({m_lockPath});
+    QCOMPARE(Verdict(*next), QStringLiteral("acquired"));
+    QVERIFY(FileBytes(m_lockPath).startsWith(QByteArray::number(next->processId()) + '\n'));
+    EndCopy(*next);
+}
+
+void tst_SingleInstance::simultaneousStartsLeaveExactlyOne()
+{
+    std::vector<Copy> copies;
+    for (int i = 0; i < 20; ++i)
+        copies.push_back(StartCopy({m_lockPath}));
+
+    QStringList verdicts;
+    for (Copy &copy : copies)
+        verdicts.append(Verdict(*copy));
+
+    QCOMPARE(verdicts.count(QStringLiteral("acquired")), 1);
+    QCOMPARE(verdicts.count(QStringLiteral("refused")), 19);
+
+    for (int i = 0; i < int(copies.size()); ++i) {
+        if (verdicts.at(i) == QStringLiteral("acquired")) {
+            QVERIFY(FileBytes(m_lockPath).startsWith(QByteArray::number(copies.at(i)->processId()) + '\n'));
+            EndCopy(*copies.at(i));
+        }
+    }
+}
+
+void tst_SingleInstance::lockLiesInTheRuntimeFolder()
+{
+    const QString expected = m_folders->runtimeDir() + QStringLiteral("/orv-vestral-number.lock");
+    QCOMPARE(SingleInstanceGuard::DefaultLockPath(), expected);
+
+    // Copies started without a path find each other through that folder.
+    Copy first = StartCopy();
+    QCOMPARE(Verdict(*first), QStringLiteral("acquired"));
+    QVERIFY(FileBytes(expected).startsWith(QByteArray::number(first->processId()) + '\n'));
+    Copy second = StartCopy();
+    QCOMPARE(Verdict(*second), QStringLiteral("refused"));
+    EndCopy(*first);
+}
+
+void tst_SingleInstance::failureToCheckCountsAsNoOtherCopy_data()
+{
+    QTest::addColumn<QString>("lockPath");
+
+    QTest::newRow("lock folder would lie under a file") << QStringLiteral("<file>/folder/orv.lock");
+    QTest::newRow("lock folder cannot be made") << QStringLiteral("/proc/orv-no-such-folder/orv.lock");
+    QTest::newRow("lock folder read-only") << QStringLiteral("<read-only>/orv.lock");
+}
+
+void tst_SingleInstance::failureToCheckCountsAsNoOtherCopy()
+{
+    QFETCH(QString, lockPath);
+    QTemporaryDir scratch;
+    if (lockPath.startsWith(QStringLiteral("<file>"))) {
+        QFile file(scratch.filePath(QStringLiteral("plain-file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        lockPath.replace(QStringLiteral("<file>"), file.fileName());
+    } else if (lockPath.startsWith(QStringLiteral("<read-only>"))) {
+        const QString folder = scratch.filePath(QStringLiteral("read-only"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QFile probe(folder + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly))
+            QSKIP("this user writes into read-only folders (root)");
+        lockPath.replace(QStringLiteral("<read-only>"), folder);
+    }
+
+    SingleInstanceGuard guard(lockPath);
+    QVERIFY(guard.TryAcquire());
+    QVERIFY(!guard.IsHolding());
+
+    // The same holds for a copy in a process of its own.
+    Copy copy = StartCopy({lockPath});
+    QCOMPARE(Verdict(*copy), QStringLiteral("acquired"));
+    EndCopy(*copy);
+}
+
+void tst_SingleInstance::lockNamingNobody_data()
+{
+    QTest::addColumn<int>("ageSecs");
+    QTest::addColumn<QString>("verdict");
+
+    // A copy killed after creating its lock but before writing its process
+    // id leaves such a lock; a young one may be a copy starting right now.
+    QTest::newRow("left an hour ago") << 3600 << QStringLiteral("acquired");
+    QTest::newRow("left just now") << 0 << QStringLiteral("refused");
+}
+
+void tst_SingleInstance::lockNamingNobody()
+{
+    QFETCH(int, ageSecs);
+    QFETCH(QString, verdict);
+    {
+        QFile lock(m_lockPath);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSecs), QFileDevice::FileModificationTime));
+    }
+
+    Copy copy = StartCopy({m_lockPath});
+    QCOMPARE(Verdict(*copy), verdict);
+    if (verdict == QStringLiteral("acquired")) {
+        QVERIFY(FileBytes(m_lockPath).startsWith(QByteArray::number(copy->processId()) + '\n'));
+        EndCopy(*copy);
+    }
+}
+
+QTEST_MAIN(tst_SingleInstance)
+#include "tst_singleinstance.moc"

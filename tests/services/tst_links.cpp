@@ -1,0 +1,121 @@
+// The link operations and the launcher, observed through the desktop's URL
+// handler: every address handed over is recorded instead of opened.
+#include "services/links.h"
+#include "support/testsupport.h"
+
+#include <QTest>
+
+namespace {
+
+struct LinkOperation {
+    const char *name;
+    void (*open)();
+};
+
+const LinkOperation kOperations[] = {
+    {"OpenHelpPage", &modHelp::OpenHelpPage},
+    {"OpenUpdatePage", &modHelp::OpenUpdatePage},
+    {"OpenHomePage", &modHelp::OpenHomePage},
+    {"OpenDonatePage", &modHelp::OpenDonatePage},
+    {"OpenCoBrandPage", &modHelp::OpenCoBrandPage},
+    {"OpenFullBrandPage", &modHelp::OpenFullBrandPage},
+    {"OpenCataloguePage", &modHelp::OpenCataloguePage},
+};
+
+} // namespace
+
+class tst_Links : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linkOperationOpensItsPage_data();
+    void linkOperationOpensItsPage();
+    void sameLinkTwiceOpensTwice();
+    void encodedAddressPassesUnchanged_data();
+    void encodedAddressPassesUnchanged();
+    void unusableAddressOpensNothing();
+};
+
+void tst_Links::linkOperationOpensItsPage_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("address");
+
+    const QString main = QStringLiteral("http://www.orvforum.example");
+    const QString help = QStringLiteral("http://help.orvforum.example");
+    const QString expected[] = {
+        main + QStringLiteral("/orv-free-vestral-number/orv-free-vestral-number-help.html"),
+        main + QStringLiteral("/orv-free-vestral-number/download-orv-free-vestral-number.html"),
+        main, // the bare host, no trailing slash
+        help + QStringLiteral("/donate.html"),
+        help + QStringLiteral("/co-brand.html"),
+        help + QStringLiteral("/fully-branded.html"),
+        main + QStringLiteral("/orv-software"),
+    };
+    static_assert(std::size(kOperations) == std::size(expected));
+    for (int i = 0; i < int(std::size(kOperations)); ++i)
+        QTest::newRow(kOperations[i].name) << i << expected[i];
+}
+
+void tst_Links::linkOperationOpensItsPage()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, address);
+    UrlRecorder pages;
+
+    kOperations[operation].open();
+
+    QCOMPARE(pages.addresses(), QStringList{address});
+    const QUrl opened = pages.urls().first();
+    QCOMPARE(opened.toString(), address);
+    QCOMPARE(opened.scheme(), QStringLiteral("http"));
+    QVERIFY(opened.host().endsWith(QStringLiteral(".orvforum.example")));
+    QVERIFY(!opened.hasQuery());
+}
+
+void tst_Links::sameLinkTwiceOpensTwice()
+{
+    UrlRecorder pages;
+    modHelp::OpenHomePage();
+    modHelp::OpenHomePage();
+    QCOMPARE(pages.addresses(),
+             (QStringList{QStringLiteral("http://www.orvforum.example"), QStringLiteral("http://www.orvforum.example")}));
+}
+
+void tst_Links::encodedAddressPassesUnchanged_data()
+{
+    QTest::addColumn<QString>("address");
+
+    const QString script = QStringLiteral("http://www.orvforum.example/cgi-bin/taf.cgi?");
+    QTest::newRow("plus sign stays %2B") << script + QStringLiteral("taf1=A%2BB");
+    QTest::newRow("ampersand stays %26") << script + QStringLiteral("taf1=Tom%26Ann&taf2=x");
+    QTest::newRow("line break stays %0D%0A") << script + QStringLiteral("taf6=line1%0D%0Aline2");
+    QTest::newRow("percent sign stays %25") << script + QStringLiteral("taf6=100%25");
+    QTest::newRow("blank stays %20") << script + QStringLiteral("taf6=a%20b");
+    QTest::newRow("equals and hash stay encoded") << script + QStringLiteral("taf3=a%3Db%23c");
+    QTest::newRow("all six keys")
+        << script
+               + QStringLiteral("taf1=Ann&taf2=ann%40mail.example&taf3=Bo%2BBo&taf4=bo%40mail.example"
+                                "&taf5=%26&taf6=hi%0D%0Athere");
+}
+
+void tst_Links::encodedAddressPassesUnchanged()
+{
+    QFETCH(QString, address);
+    UrlRecorder pages;
+
+    modHelp::OpenWebPage(address);
+
+    QCOMPARE(pages.addresses(), QStringList{address});
+}
+
+void tst_Links::unusableAddressOpensNothing()
+{
+    UrlRecorder pages;
+    modHelp::OpenWebPage(QStringLiteral("http://[not-a-host/page"));
+    QVERIFY(pages.urls().isEmpty());
+}
+
+QTEST_MAIN(tst_Links)
+#include "tst_links.moc"

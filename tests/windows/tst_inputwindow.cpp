@@ -48,6 +48,7 @@ private slots:
     void dates();
     void nextShowsTheResult_data();
     void nextShowsTheResult();
+    void hugePastedFirstName();
     void menuStructure();
     void menuPages_data();
     void menuPages();
@@ -429,6 +430,25 @@ void TestInputWindow::nextShowsTheResult()
     const int number = core::GetVestralNumber(trimmedFirst.toStdString(), QString::number(day).toStdString());
     QCOMPARE(result->Text(), QString::fromStdString(core::BuildResultText(number)));
     QCOMPARE(Control<QPlainTextEdit>(result, "txtDisplay")->textCursor().position(), 0);
+}
+
+void TestInputWindow::hugePastedFirstName()
+{
+    // A megabyte of capitals pasted as the first name: 1,048,576 A's are
+    // worth 1,048,576; with day 1 the total 1,048,577 has the digit sum 32,
+    // which folds to 5. No wrap, no crash, and the result window shows it.
+    frmMain *window = OpenInputWindow();
+    const QString huge(1 << 20, QLatin1Char('A'));
+    FillEntry(window, {QString(), "", "SMITH", 1, 1, 1980});
+    auto *first = Control<QLineEdit>(window, "txtFirstName");
+    first->insert(huge);
+    QCOMPARE(first->text().size(), huge.size());
+    Control<QPushButton>(window, "cmdNext")->click();
+
+    const QList<frmVestralNo *> results = LoadedWindowsOf<frmVestralNo>();
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.first()->Text(), QString::fromStdString(core::BuildResultText(5)));
+    QVERIFY(results.first()->Text().startsWith(QStringLiteral("Your Vestral Number is: 5\r\n")));
 }
 
 void TestInputWindow::menuStructure()

@@ -24,6 +24,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <limits>
+
 namespace {
 
 // The client area below the menu bar, in twips.
@@ -148,6 +150,9 @@ void frmMain::CreateControls(QWidget *client)
         box->setObjectName(name);
         box->setGeometry(geometry);
         box->setFont(ControlFont());
+        // The boxes have no length limit: a pasted name is never cut at
+        // QLineEdit's default of 32767 characters.
+        box->setMaxLength(std::numeric_limits<int>::max());
         box->setAccessibleName(spoken);
         box->setAccessibleDescription(QStringLiteral("Letters you type are written in capitals"));
         box->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "core/numerology.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace core {
@@ -94,17 +95,31 @@ int LetterValue(unsigned char c)
 
 std::int64_t GetNameNumber(std::string_view firstName)
 {
-    // Branch-free per byte so the loop vectorises: a name of any length is
-    // one cheap pass. A byte sum of 9 per byte cannot overflow 64 bits for any
-    // text that fits in memory.
-    std::uint64_t sum = 0;
-    for (const char ch : firstName) {
-        const unsigned x = unsigned(static_cast<unsigned char>(ch)) - unsigned('A');
-        const unsigned inTable = x < 26u;
-        const unsigned value = x + 1u - 9u * unsigned(x >= 9u) - 9u * unsigned(x >= 18u);
-        sum += inTable * value;
+    // Branch-free on 8-bit values so the compiler vectorises the loop: a name
+    // of any length is one cheap pass. A block of bytes sums into 16 bits (at
+    // most 9 per byte, so 7281 bytes stay below 65536) and the blocks add up
+    // in 64 bits, which no text that fits in memory can overflow.
+    constexpr std::size_t kBlock = 65535 / 9;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(firstName.data());
+    std::size_t left = firstName.size();
+    std::uint64_t total = 0;
+    while (left != 0) {
+        const std::size_t count = std::min(left, kBlock);
+        std::uint16_t sum = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            // Offset from 'A'; bytes below 'A' wrap round to 191 and above.
+            const std::uint8_t x = std::uint8_t(bytes[i] - 65u);
+            const std::uint8_t inTable = std::uint8_t(-std::uint8_t(x < 26u));
+            const std::uint8_t value =
+                std::uint8_t(x + 1u - (9u & std::uint8_t(-std::uint8_t(x >= 9u))) -
+                             (9u & std::uint8_t(-std::uint8_t(x >= 18u))));
+            sum = std::uint16_t(sum + std::uint8_t(value & inTable));
+        }
+        total += sum;
+        bytes += count;
+        left -= count;
     }
-    return std::int64_t(sum);
+    return std::int64_t(total);
 }
 
 std::int64_t FoldStep(std::int64_t value)

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace Look {
 
 QRect TwipsRect(int left, int top, int width, int height)
@@ -125,20 +127,35 @@ QCursor LinkCursor()
     return cursor;
 }
 
+namespace {
+
+QIcon IconOfSizes(std::initializer_list<int> sizes)
+{
+    QIcon result;
+    for (const int size : sizes)
+        result.addFile(QStringLiteral(":/orv/icons/%1.png").arg(size), QSize(size, size));
+    return result;
+}
+
+} // namespace
+
 QIcon ProgramIcon()
 {
-    static const QIcon icon = [] {
-        QIcon result;
-        for (const int size : {16, 32, 48, 64, 128, 256})
-            result.addFile(QStringLiteral(":/orv/icons/%1.png").arg(size), QSize(size, size));
-        return result;
-    }();
+    // A window icon is decoded at every size it holds and handed whole to the
+    // window system while the first window is being created, before it is
+    // shown. Title bars, task bars and window switchers draw 48 pixels at
+    // most; launchers take the large sizes from the installed icon theme, so
+    // 64 to 256 here would only slow the start.
+    static const QIcon icon = IconOfSizes({16, 32, 48});
     return icon;
 }
 
 QPixmap ProgramPixmap(int size)
 {
-    return ProgramIcon().pixmap(QSize(size, size));
+    // Pictures in the windows may be drawn larger on high-density screens:
+    // every size, decoded only when the first picture asks for it.
+    static const QIcon icon = IconOfSizes({16, 32, 48, 64, 128, 256});
+    return icon.pixmap(QSize(size, size));
 }
 
 QString CaptionText(const QString &designCaption)

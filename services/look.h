@@ -50,8 +50,9 @@ void CentreOnScreen(QWidget *window);
 // The link pointer: a hand drawn by the program itself.
 QCursor LinkCursor();
 
-// The program icon at the sizes the desktop uses.
+// The program icon at the sizes a window's title bar and task bar use.
 QIcon ProgramIcon();
+// The program icon as a picture of the given size.
 QPixmap ProgramPixmap(int size);
 
 // A caption as window designs write it: "&&" stands for one "&".

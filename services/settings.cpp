@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -101,10 +100,26 @@ void SaveSetting(const QString &application, const QString &section, const QStri
 
 QString StoredDateFormat(const QLocale &locale)
 {
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-    format.replace(twoDigitYear, QStringLiteral("yyyy"));
-    return format;
+    // A run of exactly two 'y' is a two-digit year and becomes four; longer
+    // or shorter runs stay. Scanned by hand: this runs at every start, where
+    // a regular expression would compile a pattern and page in the regex
+    // engine (half a megabyte of resident memory) for this one replacement.
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString widened;
+    widened.reserve(format.size() + 2);
+    for (qsizetype i = 0; i < format.size();) {
+        if (format.at(i) != QLatin1Char('y')) {
+            widened.append(format.at(i++));
+            continue;
+        }
+        qsizetype end = i;
+        while (end < format.size() && format.at(end) == QLatin1Char('y'))
+            ++end;
+        const qsizetype run = end - i;
+        widened.append(QString(run == 2 ? 4 : run, QLatin1Char('y')));
+        i = end;
+    }
+    return widened;
 }
 
 QString DateToSettingText(QDate date, const QLocale &locale)

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The single-copy lock. A lock left behind by a copy killed with SIGKILL must
+# not keep the next start out; twenty copies started at once must leave
+# exactly one running, the others each saying so in a message box and ending
+# once it is answered.
+
+source "$(dirname "$0")/faultlib.sh"
+require_tools
+start_display
+
+readonly COPIES=20
+
+# --- a lock left by a killed copy -----------------------------------------
+home="$(new_home)"
+if expect_window "$home" killed-copy; then
+    lock="$home/runtime/orv-vestral-number.lock"
+    [ -e "$lock" ] || fail "killed-copy: no lock file at $lock while the program runs"
+    kill -KILL "$PROGRAM_PID"
+    wait "$PROGRAM_PID" 2>/dev/null || true
+    [ -e "$lock" ] && note "killed-copy: the lock file stayed behind, as it does after SIGKILL"
+    start_and_stop "$home" start-after-killed-copy || true
+else
+    stop_program
+fi
+
+# --- twenty copies at once ------------------------------------------------
+home="$(new_home)"
+pids=()
+for ((i = 1; i <= COPIES; i++)); do
+    launch "$home" "copy-$i"
+    pids+=("$PROGRAM_PID")
+done
+
+alive_count()
+{
+    local pid count=0
+    for pid in "${pids[@]}"; do
+        kill -0 "$pid" 2>/dev/null && count=$((count + 1))
+    done
+    echo "$count"
+}
+
+# Answer every refusal as it appears, until one copy is left with its window.
+# A box that is still there a second after its answer (the key went to a
+# window that took the focus meanwhile) is answered again.
+declare -A answered=()
+declare -A answered_at=()
+deadline=$((SECONDS + 4 * ORV_START_TIMEOUT))
+while ((SECONDS < deadline)); do
+    for box in $(xdotool search --onlyvisible --name "$ORV_BOX_PATTERN" 2>/dev/null); do
+        [ -n "${answered_at[$box]:-}" ] && ((SECONDS - answered_at[$box] < 1)) && continue
+        answered[$box]=1
+        answered_at[$box]=$SECONDS
+        xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box" 2>/dev/null || true
+        xdotool key --clearmodifiers --window "$box" Return 2>/dev/null || true
+    done
+    if [ "$(alive_count)" -le 1 ] && [ -n "$(input_window)" ]; then
+        break
+    fi
+    sleep 0.1
+done
+
+sleep 0.5
+survivors="$(alive_count)"
+windows="$(xdotool search --onlyvisible --name "$ORV_WINDOW_PATTERN" 2>/dev/null | wc -l)"
+note "twenty-copies: ${#answered[@]} message box(es) answered, $survivors copy(ies) running, $windows input window(s)"
+[ "$survivors" -eq 1 ] || fail "twenty-copies: $survivors copies keep running, not exactly one"
+[ "$windows" -eq 1 ] || fail "twenty-copies: $windows input windows are shown, not exactly one"
+[ "${#answered[@]}" -eq $((COPIES - 1)) ] \
+    || fail "twenty-copies: ${#answered[@]} refusals shown, expected $((COPIES - 1))"
+if [ "$windows" -eq 1 ]; then
+    owner="$(xdotool getwindowpid "$(input_window)" 2>/dev/null || true)"
+    kill -0 "$owner" 2>/dev/null || fail "twenty-copies: the shown input window's process is gone"
+fi
+# Every refused copy ended by itself, without a crash.
+for pid in "${pids[@]}"; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid" 2>/dev/null && status=0 || status=$?
+        [ "$status" -eq 0 ] || fail "twenty-copies: a refused copy ended with status $status"
+    fi
+done
+for pid in "${pids[@]}"; do
+    stop_program "$pid"
+done
+
+finish

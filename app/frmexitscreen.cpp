@@ -7,6 +7,7 @@
 #include "services/look.h"
 #include "services/messagebox.h"
 #include "services/random.h"
+#include "services/text.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -300,13 +301,13 @@ bool frmExitScreen::eventFilter(QObject *watched, QEvent *event)
 
 void frmExitScreen::Field_GotFocus(QWidget *field)
 {
-    if (modTellAFriend::TrimBlanks(FieldText(field)) == Placeholder(field))
+    if (Text::TrimBlanks(FieldText(field)) == Placeholder(field))
         SetFieldText(field, QString());
 }
 
 void frmExitScreen::Field_LostFocus(QWidget *field)
 {
-    if (modTellAFriend::TrimBlanks(FieldText(field)).isEmpty())
+    if (Text::TrimBlanks(FieldText(field)).isEmpty())
         SetFieldText(field, Placeholder(field));
 }
 
@@ -324,11 +325,11 @@ bool frmExitScreen::EmailField_KeyPress(QWidget *field, const QString &typed)
 void frmExitScreen::cmdSubmit_Click()
 {
     modTellAFriend::ReferralData &data = modTellAFriend::Referral();
-    data.senderName = modTellAFriend::TrimBlanks(txtName->text());
-    data.senderEmail = modTellAFriend::TrimBlanks(txtEmail->text());
-    data.message = modTellAFriend::TrimBlanks(MessageText());
-    data.friendName = modTellAFriend::TrimBlanks(txtFriendName->text());
-    data.friendEmail = modTellAFriend::TrimBlanks(txtFriendEmail->text());
+    data.senderName = Text::TrimBlanks(txtName->text());
+    data.senderEmail = Text::TrimBlanks(txtEmail->text());
+    data.message = Text::TrimBlanks(MessageText());
+    data.friendName = Text::TrimBlanks(txtFriendName->text());
+    data.friendEmail = Text::TrimBlanks(txtFriendEmail->text());
 
     const auto refuse = [this](const QString &message) {
         MsgBox::Show(message, MsgBox::Icon::Critical, MsgBox::Buttons::Ok, MsgBox::Answer::Ok, this);

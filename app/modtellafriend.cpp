@@ -13,17 +13,6 @@ ReferralData &Referral()
     return data;
 }
 
-QString TrimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (end > first && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(first, end - first);
-}
-
 QString BuildReferralAddress(const ReferralData &data)
 {
     // Everything but the unreserved characters is encoded, "+" included:

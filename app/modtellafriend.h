@@ -25,9 +25,6 @@ struct ReferralData {
 // The one module-wide record.
 ReferralData &Referral();
 
-// Removes leading and trailing blanks (code 32) only: tabs, CR and LF stay.
-QString TrimBlanks(const QString &text);
-
 // The referral page's address: the main site's "/kelda-refer-a-friend.php"
 // with taf1 to taf6 in that order. Every value is percent-encoded as UTF-8,
 // so "&", "#", "=", "+", "%" and line breaks arrive as typed. Pure: depends on

@@ -3,6 +3,7 @@
 // and the way out.
 #include "app/frmexitscreen.h"
 #include "app/modtellafriend.h"
+#include "services/text.h"
 #include "referralquery.h"
 #include "services/appinfo.h"
 #include "services/lifecycle.h"
@@ -468,9 +469,9 @@ void tst_ExitScreen::refusedReferral()
     QCOMPARE(record.address, kEarlierAddress);
     QCOMPARE(QStringList({record.senderName, record.senderEmail, record.message, record.friendName,
                           record.friendEmail}),
-             QStringList({modTellAFriend::TrimBlanks(name), modTellAFriend::TrimBlanks(email),
-                          modTellAFriend::TrimBlanks(message), modTellAFriend::TrimBlanks(friendName),
-                          modTellAFriend::TrimBlanks(friendEmail)}));
+             QStringList({Text::TrimBlanks(name), Text::TrimBlanks(email),
+                          Text::TrimBlanks(message), Text::TrimBlanks(friendName),
+                          Text::TrimBlanks(friendEmail)}));
 }
 
 void tst_ExitScreen::completeReferral_data()

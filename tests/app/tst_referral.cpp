@@ -2,6 +2,7 @@
 // SendReferral's checks, including the two that the exit screen's own e-mail
 // checks never let through.
 #include "app/modtellafriend.h"
+#include "services/text.h"
 #include "referralquery.h"
 #include "services/appinfo.h"
 #include "support/testsupport.h"
@@ -67,7 +68,7 @@ void tst_Referral::trimBlanks()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(modTellAFriend::TrimBlanks(text), expected);
+    QCOMPARE(Text::TrimBlanks(text), expected);
 }
 
 void tst_Referral::addressCarriesValuesAsTyped_data()

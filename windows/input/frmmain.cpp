@@ -7,6 +7,7 @@
 #include "services/look.h"
 #include "services/messagebox.h"
 #include "services/settings.h"
+#include "services/text.h"
 #include "windows/result/frmabout.h"
 #include "windows/result/frmvestralno.h"
 
@@ -31,18 +32,6 @@ namespace {
 // The client area below the menu bar, in twips.
 constexpr int kClientWidth = 6405;
 constexpr int kClientHeight = 3345;
-
-// Leading and trailing blanks (code 32) only; tabs and other white space stay.
-QString TrimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 // The Gregorian calendar: 1900 was no leap year, 2000 was.
 bool IsLeapYear(int year)
@@ -375,8 +364,8 @@ void frmMain::cmdNext_Click()
     auto *result = new frmVestralNo(this);
     result->show();
 
-    const std::string firstName = TrimBlanks(txtFirstName->text()).toUtf8().toStdString();
-    const std::string dayText = TrimBlanks(cboDate->currentText()).toUtf8().toStdString();
+    const std::string firstName = Text::TrimBlanks(txtFirstName->text()).toUtf8().toStdString();
+    const std::string dayText = Text::TrimBlanks(cboDate->currentText()).toUtf8().toStdString();
     const int number = core::GetVestralNumber(firstName, dayText);
 
     for (const std::string &piece : core::ResultTextPieces(number))

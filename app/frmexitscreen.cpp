@@ -61,6 +61,9 @@ QLineEdit *MakeField(QWidget *parent, const QString &name, const QString &text, 
     field->setObjectName(name);
     field->setGeometry(twips);
     field->setFont(Look::SansSerifFont(8.25));
+    // The placeholder names the field for a screen reader too.
+    field->setAccessibleName(text);
+    field->setAccessibleDescription(QStringLiteral("Part of the Refer A Friend form"));
     return field;
 }
 
@@ -130,6 +133,8 @@ void frmExitScreen::CreateControls()
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(Look::TwipsRect(6000, 2760, 1245, 375));
     connect(cmdClose, &QPushButton::clicked, this, &frmExitScreen::cmdClose_Click);
+    cmdClose->setAccessibleName(QStringLiteral("Exit"));
+    cmdClose->setAccessibleDescription(QStringLiteral("End the program"));
 
     // A check box drawn as a button: a toggle that springs back at once.
     Check1 = new QPushButton(QStringLiteral("Visit %1 Now!").arg(modHelp::kMainSiteHost), this);
@@ -140,6 +145,8 @@ void frmExitScreen::CreateControls()
     Check1->setCursor(Look::LinkCursor());
     SetColour(Check1, QPalette::ButtonText, kDarkBlue);
     connect(Check1, &QPushButton::clicked, this, &frmExitScreen::Check1_Click);
+    Check1->setAccessibleName(QStringLiteral("Visit ") + modHelp::kMainSiteHost);
+    Check1->setAccessibleDescription(QStringLiteral("Opens the forum's home page in your web browser"));
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -171,6 +178,9 @@ void frmExitScreen::CreateControls()
     cmdSubmit->setGeometry(Look::TwipsRect(1920, 1080, 3375, 285));
     cmdSubmit->setFont(Look::VerdanaFont(8.25, true));
     connect(cmdSubmit, &QPushButton::clicked, this, &frmExitScreen::cmdSubmit_Click);
+    cmdSubmit->setAccessibleName(QStringLiteral("Refer A Friend Now"));
+    cmdSubmit->setAccessibleDescription(
+        QStringLiteral("Opens the referral page in your web browser with the details you entered"));
 
     txtEmail = MakeField(Frame2, QStringLiteral("txtEmail"), QStringLiteral("Your Email Address"),
                          Look::TwipsRect(3600, 360, 3375, 285));
@@ -188,6 +198,8 @@ void frmExitScreen::CreateControls()
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
     SetMessageText(kMessagePlaceholder + QStringLiteral("\r\n"));
+    txtMessage->setAccessibleName(QStringLiteral("Your Message"));
+    txtMessage->setAccessibleDescription(QStringLiteral("A message to your friend"));
 
     Frame6 = MakeNavyFrame(this, QStringLiteral("Frame6"), QStringLiteral("Download More Programs"),
                            Look::TwipsRect(7320, 120, 3735, 4575));
@@ -210,6 +222,8 @@ void frmExitScreen::CreateControls()
     lblGoToHome->move(Look::Twips(75), Look::Twips(4250));
     lblGoToHome->adjustSize();
     connect(lblGoToHome, &Look::LinkLabel::clicked, this, &frmExitScreen::lblGoToHome_Click);
+    lblGoToHome->setAccessibleName(QStringLiteral("See our complete catalogue"));
+    lblGoToHome->setAccessibleDescription(QStringLiteral("Opens the catalogue of our programs in your web browser"));
 
     for (QWidget *field : {static_cast<QWidget *>(txtName), static_cast<QWidget *>(txtEmail),
                            static_cast<QWidget *>(txtFriendEmail), static_cast<QWidget *>(txtFriendName),

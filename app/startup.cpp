@@ -22,6 +22,7 @@
 #include "app/frmexitscreen.h"
 #include "app/singleinstance.h"
 #include "services/lifecycle.h"
+#include "services/look.h"
 #include "services/messagebox.h"
 #include "services/random.h"
 #include "services/settings.h"
@@ -43,6 +44,7 @@ int Startup()
     }
 
     Rnd::SeedFromTimer();
+    Look::InstallProgramStyle();
     ExitScreenHook::Install(&ShowExitScreen, &HideExitScreen);
 
     modHelp::CheckUpdateReminder();

@@ -1,11 +1,15 @@
 #include "services/look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QScreen>
 #include <QWidget>
 
@@ -26,10 +30,31 @@ QSize TwipsSize(int width, int height)
     return QSize(Twips(width), Twips(height));
 }
 
+namespace {
+
+// The wanted families that are installed, in order, then the free fallback.
+// Asking the toolkit for a family that is not installed makes it search the
+// system's substitutes for every font made from it, which is a noticeable
+// part of the start-up; the installed list is read once.
+QStringList InstalledFamilies(const QStringList &wanted)
+{
+    static const QStringList installed = QFontDatabase::families();
+    QStringList families;
+    for (const QString &family : wanted) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            families.append(family);
+    }
+    families.append(QStringLiteral("DejaVu Sans"));
+    return families;
+}
+
+} // namespace
+
 QFont VerdanaFont(qreal pointSize, bool bold, bool underline)
 {
+    static const QStringList families = InstalledFamilies({QStringLiteral("Verdana")});
     QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(families);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);
@@ -38,9 +63,10 @@ QFont VerdanaFont(qreal pointSize, bool bold, bool underline)
 
 QFont SansSerifFont(qreal pointSize, bool bold)
 {
+    static const QStringList families =
+        InstalledFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("DejaVu Sans")});
+    font.setFamilies(families);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
@@ -72,6 +98,57 @@ void MakeFixedWindow(QWidget *window, QSize clientSize)
                            | Qt::WindowCloseButtonHint);
     window->setFixedSize(clientSize);
     window->setWindowIcon(ProgramIcon());
+}
+
+namespace {
+
+class ProgramStyle : public QProxyStyle
+{
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_FrameGroupBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // An etched rectangle, as frames have always looked in this program;
+        // the stock group box frame is also read from an image file.
+        const QRect r = option->rect.adjusted(0, 0, -1, -1);
+        painter->save();
+        painter->setPen(option->palette.color(QPalette::Dark));
+        painter->drawRect(r.adjusted(0, 0, -1, -1));
+        painter->setPen(option->palette.color(QPalette::Light));
+        painter->drawRect(r.adjusted(1, 1, 0, 0));
+        painter->restore();
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(which, option, widget);
+        // A double chevron, pointing right or down.
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(widget ? widget->palette().color(QPalette::ButtonText) : QColor(Qt::black), 1.5));
+        const bool down = which == SP_ToolBarVerticalExtensionButton;
+        for (const qreal offset : {4.0, 9.0}) {
+            const QPolygonF chevron = down ? QPolygonF({{4, offset}, {8, offset + 3}, {12, offset}})
+                                           : QPolygonF({{offset, 4}, {offset + 3, 8}, {offset, 12}});
+            painter.drawPolyline(chevron);
+        }
+        painter.end();
+        return QIcon(pixmap);
+    }
+};
+
+} // namespace
+
+void InstallProgramStyle()
+{
+    QApplication::setStyle(new ProgramStyle);
 }
 
 void CentreOnScreen(QWidget *window)
@@ -131,9 +208,15 @@ namespace {
 
 QIcon IconOfSizes(std::initializer_list<int> sizes)
 {
+    // Read as PNG by name: a reader left to guess the format from the file
+    // loads every image-format plugin installed (SVG, JPEG, GIF, ICO) to ask
+    // each one, which costs start-up time and memory for nothing.
     QIcon result;
-    for (const int size : sizes)
-        result.addFile(QStringLiteral(":/orv/icons/%1.png").arg(size), QSize(size, size));
+    for (const int size : sizes) {
+        QImageReader reader(QStringLiteral(":/orv/icons/%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        result.addPixmap(QPixmap::fromImageReader(&reader));
+    }
     return result;
 }
 

@@ -44,6 +44,14 @@ void ApplyLightBlueLook(QWidget *widget);
 // program icon.
 void MakeFixedWindow(QWidget *window, QSize clientSize);
 
+// Installs the program's widget style: the desktop's own style, except that
+// frames are drawn as etched rectangles and the menu bar's overflow button
+// (never shown by a fixed-size window) gets an arrow drawn by the program.
+// The stock ones are read from image files, and reading one makes the
+// toolkit load every image-format plugin installed (SVG, JPEG, GIF, ICO)
+// while the first window is created.
+void InstallProgramStyle();
+
 // Moves a top-level window so that it sits in the middle of its screen.
 void CentreOnScreen(QWidget *window);
 

@@ -86,7 +86,7 @@ bool MovesFocusInsideWindow(const QFocusEvent *event)
 
 } // namespace
 
-frmExitScreen::frmExitScreen(QWidget *parent)
+frmExitScreen::frmExitScreen(QWidget *parent, bool showWhenLoaded)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmExitScreen"));
@@ -102,7 +102,7 @@ frmExitScreen::frmExitScreen(QWidget *parent)
 
     CreateControls();
     modHelp::RegisterLoadedWindow(this);
-    Form_Load();
+    Form_Load(showWhenLoaded);
 }
 
 frmExitScreen::~frmExitScreen() = default;
@@ -237,14 +237,15 @@ void frmExitScreen::CreateControls()
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 }
 
-void frmExitScreen::Form_Load()
+void frmExitScreen::Form_Load(bool show)
 {
     Rnd::SeedFromTimer();
     m_appealIndex = qBound(0, int(Rnd::Next() * 4), 3);
     Label2->setText(AppealTexts().at(m_appealIndex));
 
     Look::CentreOnScreen(this);
-    show();
+    if (show)
+        QWidget::show();
 }
 
 QString frmExitScreen::MessageText() const
@@ -394,13 +395,17 @@ void ShowExitScreen()
 {
     if (modHelp::ProgramEnding())
         return;
+    // While the mapping is held (Back shows the screen and hides it again at
+    // once) the screen is loaded but left off the screen.
+    const bool held = ExitScreenHook::MappingHeld();
     QPointer<frmExitScreen> &screen = TheExitScreen();
     if (!screen) {
         // Loading shows it.
-        screen = new frmExitScreen;
+        screen = new frmExitScreen(nullptr, !held);
         return;
     }
-    screen->show();
+    if (!held)
+        screen->show();
 }
 
 void HideExitScreen()

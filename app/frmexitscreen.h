@@ -23,9 +23,10 @@ class frmExitScreen : public QWidget
 {
     Q_OBJECT
 public:
-    // Creating the screen loads it: Form_Load draws the appeal text and shows
-    // the window, topmost and without activating it.
-    explicit frmExitScreen(QWidget *parent = nullptr);
+    // Creating the screen loads it: Form_Load draws the appeal text and,
+    // unless showWhenLoaded is false, shows the window, topmost and without
+    // activating it.
+    explicit frmExitScreen(QWidget *parent = nullptr, bool showWhenLoaded = true);
     ~frmExitScreen() override;
 
     // The four appeals to visit the forum, one of which Label2 shows.
@@ -43,7 +44,7 @@ protected:
 
 private:
     void CreateControls();
-    void Form_Load();
+    void Form_Load(bool show);
 
     void cmdClose_Click();
     void cmdSubmit_Click();

@@ -91,6 +91,8 @@ namespace {
 struct Hooks {
     std::function<void()> show;
     std::function<void()> hide;
+    int holds = 0;
+    bool shownWhileHeld = false;
 };
 Hooks &TheHooks()
 {
@@ -101,20 +103,46 @@ Hooks &TheHooks()
 
 void Install(std::function<void()> show, std::function<void()> hide)
 {
-    TheHooks() = {std::move(show), std::move(hide)};
+    Hooks &hooks = TheHooks();
+    hooks.show = std::move(show);
+    hooks.hide = std::move(hide);
 }
 
 void Show()
 {
-    if (modHelp::ProgramEnding() || !TheHooks().show)
+    Hooks &hooks = TheHooks();
+    if (modHelp::ProgramEnding() || !hooks.show)
         return;
-    TheHooks().show();
+    if (hooks.holds > 0)
+        hooks.shownWhileHeld = true;
+    hooks.show();
 }
 
 void Hide()
 {
-    if (TheHooks().hide)
-        TheHooks().hide();
+    Hooks &hooks = TheHooks();
+    hooks.shownWhileHeld = false;
+    if (hooks.hide)
+        hooks.hide();
+}
+
+HoldMapping::HoldMapping()
+{
+    ++TheHooks().holds;
+}
+
+HoldMapping::~HoldMapping()
+{
+    Hooks &hooks = TheHooks();
+    if (--hooks.holds > 0 || !hooks.shownWhileHeld)
+        return;
+    hooks.shownWhileHeld = false;
+    Show();
+}
+
+bool MappingHeld()
+{
+    return TheHooks().holds > 0;
 }
 
 } // namespace ExitScreenHook

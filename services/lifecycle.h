@@ -37,4 +37,21 @@ void Show();
 // Hides the exit screen if it is loaded.
 void Hide();
 
+// While one is alive the exit screen is loaded but not put on screen: a
+// routine that shows it and hides it again (Back) would otherwise make the
+// window manager map it for an instant. Show and Hide still run in the
+// routine's order; when the last hold ends, the screen is shown if a Show
+// was not followed by a Hide.
+class HoldMapping
+{
+public:
+    HoldMapping();
+    ~HoldMapping();
+    HoldMapping(const HoldMapping &) = delete;
+    HoldMapping &operator=(const HoldMapping &) = delete;
+};
+
+// True while a HoldMapping is alive; the exit screen's show function asks.
+bool MappingHeld();
+
 } // namespace ExitScreenHook

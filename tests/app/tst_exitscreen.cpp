@@ -8,6 +8,9 @@
 #include "services/appinfo.h"
 #include "services/lifecycle.h"
 #include "services/links.h"
+#include "services/clock.h"
+#include "windows/input/frmmain.h"
+#include "windows/result/frmvestralno.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -39,6 +42,7 @@ private slots:
     void loadsOnceAndKeepsItsAppeal();
     void drawsEveryAppealOverManyRuns();
     void staysOnTopWithoutTakingFocus();
+    void backLoadsTheScreenWithoutPuttingItOnScreen();
 
     void tabOrderFollowsTheDesign();
     void focusInEmptiesPlaceholder_data();
@@ -196,6 +200,44 @@ void tst_ExitScreen::staysOnTopWithoutTakingFocus()
     HideExitScreen();
     ShowExitScreen();
     QVERIFY(m_screen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+void tst_ExitScreen::backLoadsTheScreenWithoutPuttingItOnScreen()
+{
+    IsolatedUserFolders folders;
+    Clock::SetToday(QDate(2026, 12, 12));
+    ExitScreenHook::Install(&ShowExitScreen, &HideExitScreen);
+
+    auto *input = new frmMain;
+    input->show();
+    input->findChild<QLineEdit *>(QStringLiteral("txtFirstName"))->setText(QStringLiteral("JOHN"));
+    input->findChild<QLineEdit *>(QStringLiteral("txtLastName"))->setText(QStringLiteral("SMITH"));
+    input->findChild<QPushButton *>(QStringLiteral("cmdNext"))->click();
+    frmVestralNo *result = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *candidate = qobject_cast<frmVestralNo *>(top))
+            result = candidate;
+    }
+    QVERIFY(result);
+
+    // Back shows the exit screen and hides it again: it is loaded, with its
+    // appeal drawn, but no window for it ever reached the screen.
+    result->findChild<QPushButton *>(QStringLiteral("cmdback"))->click();
+    m_screen = LoadedExitScreen();
+    QVERIFY(m_screen);
+    QVERIFY(!m_screen->isVisible());
+    QVERIFY(!m_screen->windowHandle());
+    QVERIFY(input->isVisible());
+    const int appeal = m_screen->appealIndex();
+
+    // Closing the input window shows the loaded screen for real.
+    QVERIFY(input->close());
+    QVERIFY(m_screen->isVisible());
+    QVERIFY(m_screen->windowHandle());
+    QCOMPARE(m_screen->appealIndex(), appeal);
+
+    ExitScreenHook::Install({}, {});
+    Clock::SetToday(std::nullopt);
 }
 
 void tst_ExitScreen::tabOrderFollowsTheDesign()

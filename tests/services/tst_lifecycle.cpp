@@ -10,7 +10,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -72,6 +74,8 @@ private slots:
     void windowsCloseInCreationOrder();
     void endProgramCalledAgainFromUnloadRunsOnce();
     void exitScreenNotShownOnceEnding();
+    void heldMappingShowsOnlyWhatStaysShown_data();
+    void heldMappingShowsOnlyWhatStaysShown();
     void messageBoxNotShownOnceEnding();
     void windowLoadedWhileEndingIsClosedToo();
     void endProgramEndsTheEventLoop();
@@ -163,6 +167,53 @@ void tst_Lifecycle::exitScreenNotShownOnceEnding()
     modHelp::EndProgram();
     ExitScreenHook::Show();
     QCOMPARE(shown, 1);
+}
+
+void tst_Lifecycle::heldMappingShowsOnlyWhatStaysShown_data()
+{
+    // Steps: S = Show, H = Hide, ( = a hold begins, ) = the newest hold ends.
+    // The log has "show"/"hide" for each call of the installed functions,
+    // with "+held" when the mapping was held at that moment.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("log");
+
+    QTest::newRow("no hold") << "SH" << QStringList({"show", "hide"});
+    QTest::newRow("Back: shown and hidden while held")
+        << "(SH)" << QStringList({"show+held", "hide+held"});
+    QTest::newRow("shown while held, still wanted at the end")
+        << "(S)" << QStringList({"show+held", "show"});
+    QTest::newRow("hidden, then shown again while held")
+        << "(SHS)" << QStringList({"show+held", "hide+held", "show+held", "show"});
+    QTest::newRow("nested holds release at the outer end")
+        << "((S)H)" << QStringList({"show+held", "hide+held"});
+    QTest::newRow("nested, still wanted") << "((S))" << QStringList({"show+held", "show"});
+    QTest::newRow("hold without a show") << "()S" << QStringList({"show"});
+}
+
+void tst_Lifecycle::heldMappingShowsOnlyWhatStaysShown()
+{
+    QFETCH(QString, steps);
+    QFETCH(QStringList, log);
+
+    QStringList calls;
+    const auto held = [] { return ExitScreenHook::MappingHeld() ? QStringLiteral("+held") : QString(); };
+    ExitScreenHook::Install([&] { calls << QStringLiteral("show") + held(); },
+                            [&] { calls << QStringLiteral("hide") + held(); });
+
+    std::vector<std::unique_ptr<ExitScreenHook::HoldMapping>> holds;
+    for (const QChar step : steps) {
+        if (step == QLatin1Char('S'))
+            ExitScreenHook::Show();
+        else if (step == QLatin1Char('H'))
+            ExitScreenHook::Hide();
+        else if (step == QLatin1Char('('))
+            holds.push_back(std::make_unique<ExitScreenHook::HoldMapping>());
+        else
+            holds.pop_back();
+    }
+    QVERIFY(holds.empty());
+    QVERIFY(!ExitScreenHook::MappingHeld());
+    QCOMPARE(calls, log);
 }
 
 void tst_Lifecycle::messageBoxNotShownOnceEnding()

@@ -99,6 +99,9 @@ QString frmVestralNo::Text() const
 
 void frmVestralNo::cmdback_Click()
 {
+    // The exit screen is shown and hidden again within this routine: keep it
+    // off the screen meanwhile, so it does not flash up and away.
+    const ExitScreenHook::HoldMapping hold;
     // Keep what this routine needs: closing starts the window's unloading.
     const QPointer<QWidget> inputWindow = m_returnTo;
     IgnoringErrors([this] { close(); });

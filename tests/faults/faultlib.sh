@@ -144,7 +144,7 @@ launch()
     for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
         [ -n "${!name:-}" ] && environment+=("$name=${!name}")
     done
-    "${ORV_RUN_AS[@]}" env -i "${environment[@]}" "$ORV_PROGRAM" >"$PROGRAM_LOG" 2>&1 &
+    "${ORV_RUN_AS[@]}" env -i "${environment[@]}" "${ORV_PROGRAM_TO_RUN:-$ORV_PROGRAM}" >"$PROGRAM_LOG" 2>&1 &
     PROGRAM_PID=$!
     FAULT_PIDS+=("$PROGRAM_PID")
 }

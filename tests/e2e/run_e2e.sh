@@ -511,30 +511,27 @@ journey_3_back_and_again() {
     back_to_input
 }
 
+# Picks a date (list positions from 0), presses Next and expects the
+# refusal: the message box, no new window, the input window still there.
+refuse_date() {
+    local month=$1 day=$2 year=$3 name=$4 message=$5 box=$6 result_windows
+    set_date "$month" "$day" "$year"
+    shot "$INPUT" "$name"
+    read_entries "$LAST_SHOT" "$MENU"
+    note "entry: $ENTRY_MONTH $ENTRY_DAY $ENTRY_YEAR"
+    click_twips "$INPUT" $NEXT_X $NEXT_Y "$MENU"
+    expect_box "$message" "$box"
+    result_windows=$(visible_windows "$CAPTION_RE" | grep -vx "$INPUT")
+    [ -z "$result_windows" ] || fail "a refused date still opened a window"
+    is_viewable "$INPUT" || fail "the input window left the screen after the refusal"
+}
+
 journey_4_refused_dates() {
-    local result_windows
     ensure_running || return 1
     # 29 February 1901: the year has no such day.
-    set_date 1 28 1
-    shot "$INPUT" input-29-february-1901
-    read_entries "$LAST_SHOT" "$MENU"
-    note "entry: $ENTRY_MONTH $ENTRY_DAY $ENTRY_YEAR"
-    click_twips "$INPUT" $NEXT_X $NEXT_Y "$MENU"
-    expect_box 'Please Enter Correct Date Or Month!' box-february
-    result_windows=$(visible_windows "$CAPTION_RE" | grep -vx "$INPUT")
-    [ -z "$result_windows" ] || fail "a refused date still opened a window"
-    is_viewable "$INPUT" || fail "the input window left the screen after the refusal"
-
+    refuse_date 1 28 1 input-29-february-1901 'Please Enter Correct Date Or Month!' box-february
     # 31 April: a month of 30 days.
-    set_date 3 30 100
-    shot "$INPUT" input-31-april
-    read_entries "$LAST_SHOT" "$MENU"
-    note "entry: $ENTRY_MONTH $ENTRY_DAY $ENTRY_YEAR"
-    click_twips "$INPUT" $NEXT_X $NEXT_Y "$MENU"
-    expect_box 'Please Enter Correct Date Or Month !' box-april
-    result_windows=$(visible_windows "$CAPTION_RE" | grep -vx "$INPUT")
-    [ -z "$result_windows" ] || fail "a refused date still opened a window"
-    is_viewable "$INPUT" || fail "the input window left the screen after the refusal"
+    refuse_date 3 30 100 input-31-april 'Please Enter Correct Date Or Month !' box-april
 }
 
 menu_command() {

@@ -13,6 +13,8 @@ packages=(
     # real-window tests, screenshots and text recognition
     xvfb xauth xdotool openbox x11-utils imagemagick tesseract-ocr tesseract-ocr-eng
     fonts-dejavu-core
+    # reading back saved and printed PDF files
+    poppler-utils
     # desktop files and packaging
     desktop-file-utils appstream dpkg-dev file
 )

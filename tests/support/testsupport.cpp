@@ -1,11 +1,13 @@
 #include "support/testsupport.h"
 
 #include "services/lifecycle.h"
+#include "services/printdialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QPointer>
+#include <QPrinter>
 #include <QWidget>
 
 MessageBoxScript::MessageBoxScript()
@@ -34,6 +36,49 @@ void MessageBoxScript::clear()
 {
     m_answers.clear();
     m_records.clear();
+}
+
+SaveDialogScript::SaveDialogScript()
+{
+    SaveDialog::SetHandler([this](const SaveDialog::Request &request) {
+        m_requests.append(request);
+        if (m_answers.empty())
+            qFatal("Unexpected save dialog \"%s\"", qPrintable(request.caption));
+        const SaveDialog::Choice choice = m_answers.front();
+        m_answers.pop_front();
+        return choice;
+    });
+}
+
+SaveDialogScript::~SaveDialogScript()
+{
+    SaveDialog::SetHandler({});
+}
+
+void SaveDialogScript::Answer(const QString &path, const QString &filter)
+{
+    m_answers.push_back({path, filter});
+}
+
+PrintDialogScript::PrintDialogScript()
+{
+    PrintDialog::SetHandler([this](QPrinter &printer, const QString &caption) {
+        m_requests.append({caption, printer.docName(), printer.creator(), printer.pageLayout().pageSize()});
+        if (m_answers.empty())
+            qFatal("Unexpected print dialog \"%s\"", qPrintable(caption));
+        const QString path = m_answers.front();
+        m_answers.pop_front();
+        if (path.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    });
+}
+
+PrintDialogScript::~PrintDialogScript()
+{
+    PrintDialog::SetHandler({});
 }
 
 UrlRecorder::UrlRecorder()

@@ -1,8 +1,12 @@
-// Seams for widget tests: scripted message boxes, recorded web pages, a
-// private settings folder, and clean-up of the windows a test opened.
+// Seams for widget tests: scripted message boxes and save and print
+// dialogs, recorded web pages, a private settings folder, and clean-up of
+// the windows a test opened.
 #pragma once
 
 #include "services/messagebox.h"
+#include "services/savedialog.h"
+
+#include <QPageSize>
 
 #include <QList>
 #include <QObject>
@@ -27,6 +31,50 @@ public:
 private:
     std::deque<MsgBox::Answer> m_answers;
     QList<MsgBox::Record> m_records;
+};
+
+// While alive, save dialogs are answered from a queue and every request is
+// recorded; a dialog with no queued answer aborts the test at once.
+class SaveDialogScript
+{
+public:
+    SaveDialogScript();
+    ~SaveDialogScript();
+
+    // The file chosen next; an empty path cancels the dialog.
+    void Answer(const QString &path, const QString &filter);
+    void Cancel() { Answer({}, {}); }
+    const QList<SaveDialog::Request> &requests() const { return m_requests; }
+
+private:
+    std::deque<SaveDialog::Choice> m_answers;
+    QList<SaveDialog::Request> m_requests;
+};
+
+// While alive, print dialogs are answered from a queue: print into a PDF
+// file, or cancel. Every request is recorded with the printer's settings as
+// the program handed them over; a dialog with no queued answer aborts the
+// test at once.
+class PrintDialogScript
+{
+public:
+    struct Asked {
+        QString caption;
+        QString docName;
+        QString creator;
+        QPageSize pageSize;
+    };
+
+    PrintDialogScript();
+    ~PrintDialogScript();
+
+    void PrintToPdf(const QString &path) { m_answers.push_back(path); }
+    void Cancel() { m_answers.push_back(QString()); }
+    const QList<Asked> &requests() const { return m_requests; }
+
+private:
+    std::deque<QString> m_answers;
+    QList<Asked> m_requests;
 };
 
 // While alive, every http and https address handed to the desktop is

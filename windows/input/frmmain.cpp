@@ -362,6 +362,9 @@ void frmMain::cmdNext_Click()
     hide();
 
     auto *result = new frmVestralNo(this);
+    result->SetPerson({txtFirstName->text(), txtMiddleName->text(), txtLastName->text(),
+                       QDate(cboYear->currentText().toInt(), cboMonth->currentIndex() + 1,
+                             cboDate->currentIndex() + 1)});
     result->show();
 
     const std::string firstName = Text::TrimBlanks(txtFirstName->text()).toUtf8().toStdString();

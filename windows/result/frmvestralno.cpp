@@ -4,7 +4,9 @@
 #include "services/lifecycle.h"
 #include "services/look.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -65,6 +67,31 @@ frmVestralNo::frmVestralNo(QWidget *returnTo)
     // The result window always shows the co-branding offer.
     m_banners.lblCobrand->raise();
 
+    // Keeping the reading: on the text box's context menu and on keys that
+    // work anywhere in the window.
+    mnuCopyReading = new QAction(tr("Copy &Reading"), this);
+    mnuCopyReading->setObjectName(QStringLiteral("mnuCopyReading"));
+    mnuCopyReading->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(mnuCopyReading, &QAction::triggered, this, &frmVestralNo::mnuCopyReading_Click);
+    mnuSaveReading = new QAction(tr("&Save Reading As..."), this);
+    mnuSaveReading->setObjectName(QStringLiteral("mnuSaveReading"));
+    mnuSaveReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(mnuSaveReading, &QAction::triggered, this, &frmVestralNo::mnuSaveReading_Click);
+    mnuPrintReading = new QAction(tr("&Print Reading..."), this);
+    mnuPrintReading->setObjectName(QStringLiteral("mnuPrintReading"));
+    mnuPrintReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(mnuPrintReading, &QAction::triggered, this, &frmVestralNo::mnuPrintReading_Click);
+    addActions({mnuCopyReading, mnuSaveReading, mnuPrintReading});
+    setAccessibleDescription(tr("Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, "
+                                "Ctrl+P prints it; the reading's context menu offers the same"));
+
+    txtDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(txtDisplay, &QPlainTextEdit::customContextMenuRequested, this, [this](const QPoint &pos) {
+        QMenu *menu = CreateReadingMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(txtDisplay->viewport()->mapToGlobal(pos));
+    });
+
     setTabOrder(cmdback, txtDisplay);
     cmdback->setFocus();
 
@@ -95,6 +122,40 @@ QString frmVestralNo::Text() const
     QString text = txtDisplay->toPlainText();
     text.replace(QLatin1Char('\n'), kCrLf);
     return text;
+}
+
+void frmVestralNo::SetPerson(const Person &person)
+{
+    m_person = person;
+}
+
+QString frmVestralNo::ReadingDocument() const
+{
+    return KeptReading::BuildDocument(m_person, txtDisplay->toPlainText(), QLocale());
+}
+
+QMenu *frmVestralNo::CreateReadingMenu()
+{
+    QMenu *menu = txtDisplay->createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("mnuReading"));
+    menu->addSeparator();
+    menu->addActions({mnuCopyReading, mnuSaveReading, mnuPrintReading});
+    return menu;
+}
+
+void frmVestralNo::mnuCopyReading_Click()
+{
+    KeptReading::CopyToClipboard(ReadingDocument());
+}
+
+void frmVestralNo::mnuSaveReading_Click()
+{
+    KeptReading::SaveAs(m_person, ReadingDocument(), this);
+}
+
+void frmVestralNo::mnuPrintReading_Click()
+{
+    KeptReading::Print(m_person, ReadingDocument(), this);
 }
 
 void frmVestralNo::cmdback_Click()

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "services/banners.h"
+#include "windows/result/keptreading.h"
 
 #include <QPointer>
 #include <QWidget>
 
+class QAction;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -27,10 +30,22 @@ public:
     // The text shown in txtDisplay, its line breaks written as CR LF.
     QString Text() const;
 
+    // The person the result was computed for, named in a kept reading.
+    void SetPerson(const Person &person);
+    // The kept reading: the person, then the text as txtDisplay shows it.
+    QString ReadingDocument() const;
+    // The reading's context menu: the text box's own commands, then Copy
+    // Reading, Save Reading As... and Print Reading... The caller owns it.
+    QMenu *CreateReadingMenu();
+
 public slots:
     void cmdback_Click();
     // The closing routine: shows the exit screen before the window unloads.
     void Form_Unload();
+
+    void mnuCopyReading_Click();
+    void mnuSaveReading_Click();
+    void mnuPrintReading_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -41,4 +56,8 @@ private:
     QPlainTextEdit *txtDisplay = nullptr;
     QPushButton *cmdback = nullptr;
     Banners::Controls m_banners;
+    Person m_person;
+    QAction *mnuCopyReading = nullptr;
+    QAction *mnuSaveReading = nullptr;
+    QAction *mnuPrintReading = nullptr;
 };

@@ -481,6 +481,44 @@ journey_2_john() {
     note "result: ${RESULT_TEXT:0:80}..."
 }
 
+# Ctrl+S in the result window left open by journey 2, a file name typed into
+# the real save dialog (Qt's own under openbox): the chosen type's extension
+# is added and the file holds the reading, byte for byte.
+journey_2b_keep_reading() {
+    local documents="$WORK/home/Documents" dialog saved expected
+    if [ -z "${RESULT:-}" ] || ! is_viewable "$RESULT"; then
+        fail "no result window from journey 2 to save from"
+        return 1
+    fi
+    mkdir -p "$documents"
+    saved="$documents/kept reading.txt"
+    activate "$RESULT"
+    keys ctrl+s
+    dialog=$(wait_window '^Save Reading As$' 10) || { fail "Ctrl+S opened no 'Save Reading As' dialog"; return 1; }
+    activate "$dialog"
+    # The name box has the focus, holding the suggested name.
+    timeout 5 bash -c "until xdotool getactivewindow 2>/dev/null | grep -qx '$dialog'; do sleep 0.1; done"
+    sleep 0.5
+    shot "$dialog" save-dialog
+    keys ctrl+a
+    type_text "kept reading"
+    keys Return
+    timeout 10 bash -c "until [ -s '$saved' ]; do sleep 0.1; done" || { fail "no file '$saved' after Return"; return 1; }
+    wait_gone "$dialog" 5 || fail "the save dialog stays on screen"
+    is_viewable "$RESULT" || fail "the result window left the screen after saving"
+
+    expected=$(printf '%s\n\n%s\n%s\n\n%s\n\n%s\n\n%s\n\n\n\nx' "Orv Vestral Number" "JOHN SMITH" \
+        "Monday, January 15, 1900" "Your Vestral Number is: 8" \
+        "The Vestral Number reveals your particular way of thinking. This number describes your logical ability and the lays a map of the way your mind works." \
+        "You have a quick mind always look for big picture. You avoid irrelevant details and leave those matters for others to tackle. You understand things quickly and easily, often becoming frustrated with those who cannot see what you see. You may be impatient an irrational at times but take care of yourself very well. You are a visionary and full of ideas.")
+    if [ "$(cat "$saved"; printf x)" = "$expected" ]; then
+        note "saved $(wc -c <"$saved") bytes to '$saved': the reading, byte for byte"
+    else
+        fail "'$saved' differs from the reading: $(diff <(printf '%s' "${expected%x}") "$saved" | head -n 6 | tr '\n' ' ')"
+    fi
+    [ "$(ls -A "$documents" | wc -l)" -eq 1 ] || fail "the documents folder holds more than the saved file: $(ls -A "$documents")"
+}
+
 journey_3_back_and_again() {
     local headers
     if [ -z "${RESULT:-}" ] || ! is_viewable "$RESULT"; then
@@ -804,6 +842,7 @@ run() {
 
 run "1 first start" journey_1_first_start
 run "2 JOHN on the 15th gives 8" journey_2_john
+run "2b Ctrl+S saves the reading under a typed name" journey_2b_keep_reading
 run "3 Back keeps the entry, a second Next shows only the new result" journey_3_back_and_again
 run "4 refused dates: 29 February 1901, 31 April" journey_4_refused_dates
 run "5 menu links and banner labels" journey_5_links

@@ -124,6 +124,7 @@ private slots:
     void paper_data();
     void paper();
 
+    void menuOffersTheCommands_data();
     void menuOffersTheCommands();
     void commandsOnTheKeys_data();
     void commandsOnTheKeys();
@@ -306,17 +307,36 @@ void TestKeptReading::paper()
     QCOMPARE(int(KeptReading::PaperFor(QLocale(locale))), paper);
 }
 
+void TestKeptReading::menuOffersTheCommands_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("right click") << "click";
+    QTest::newRow("Menu key") << "menu";
+    QTest::newRow("Shift+F10") << "shift+f10";
+}
+
 void TestKeptReading::menuOffersTheCommands()
 {
+    QFETCH(QString, how);
+
     frmVestralNo *result = ShowResult({"JOHN", "", "SMITH", 15, 3, 1990});
     QVERIFY(result);
     auto *txtDisplay = Control<QPlainTextEdit>(result, "txtDisplay");
     txtDisplay->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(txtDisplay));
 
-    // A right click opens the reading's menu.
-    const QPoint at = txtDisplay->viewport()->rect().center();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, at, txtDisplay->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(txtDisplay->viewport(), &click);
+    if (how == QLatin1String("click")) {
+        const QPoint at = txtDisplay->viewport()->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, txtDisplay->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(txtDisplay->viewport(), &click);
+    } else if (how == QLatin1String("menu")) {
+        // The desktop delivers the Menu key as a context menu request.
+        const QPoint at = txtDisplay->cursorRect().center();
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, at, txtDisplay->mapToGlobal(at));
+        QApplication::sendEvent(txtDisplay, &key);
+    } else {
+        QTest::keyClick(txtDisplay, Qt::Key_F10, Qt::ShiftModifier);
+    }
     QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
 
@@ -493,7 +513,7 @@ void TestKeptReading::saveFailureKeepsEverything()
     QFETCH(QString, reason);
 
     if (fault == QLatin1String("read-only") && geteuid() == 0)
-        QSKIP("root writes into read-only folders; the full-disk rows cover the kept file");
+        QSKIP("root writes into read-only folders: tst_keptreading_unprivileged runs this as nobody");
 
     frmVestralNo *result = ShowResult({"JOHN", "", "SMITH", 15, 3, 1990});
     QVERIFY(result);

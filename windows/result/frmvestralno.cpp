@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextCursor>
 
 namespace {
@@ -86,10 +87,14 @@ frmVestralNo::frmVestralNo(QWidget *returnTo)
                                 "Ctrl+P prints it; the reading's context menu offers the same"));
 
     txtDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(txtDisplay, &QPlainTextEdit::customContextMenuRequested, this, [this](const QPoint &pos) {
-        QMenu *menu = CreateReadingMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(txtDisplay->viewport()->mapToGlobal(pos));
+    connect(txtDisplay, &QPlainTextEdit::customContextMenuRequested, this,
+            [this](const QPoint &pos) { ShowReadingMenu(txtDisplay->viewport()->mapToGlobal(pos)); });
+    // The desktop turns the Menu key into a context menu request; Shift+F10,
+    // its other usual key, opens the menu at the caret.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), txtDisplay, nullptr, nullptr,
+                                  Qt::WidgetShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        ShowReadingMenu(txtDisplay->viewport()->mapToGlobal(txtDisplay->cursorRect().center()));
     });
 
     setTabOrder(cmdback, txtDisplay);
@@ -141,6 +146,13 @@ QMenu *frmVestralNo::CreateReadingMenu()
     menu->addSeparator();
     menu->addActions({mnuCopyReading, mnuSaveReading, mnuPrintReading});
     return menu;
+}
+
+void frmVestralNo::ShowReadingMenu(const QPoint &globalPos)
+{
+    QMenu *menu = CreateReadingMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
 }
 
 void frmVestralNo::mnuCopyReading_Click()

@@ -52,6 +52,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void ShowReadingMenu(const QPoint &globalPos);
+
     QPointer<QWidget> m_returnTo;
     QPlainTextEdit *txtDisplay = nullptr;
     QPushButton *cmdback = nullptr;

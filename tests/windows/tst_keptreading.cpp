@@ -11,6 +11,7 @@
 #include "windows/result/frmvestralno.h"
 #include "windows/result/keptreading.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -131,10 +131,12 @@ private slots:
     void copyReading();
     void saveAsText_data();
     void saveAsText();
+    void saveStartsInDocumentsThenTheLastFolder_data();
     void saveStartsInDocumentsThenTheLastFolder();
     void saveFailureKeepsEverything_data();
     void saveFailureKeepsEverything();
     void cancelWritesNothing();
+    void printFailureIsReported();
     void pdfHoldsTheReading_data();
     void pdfHoldsTheReading();
 
@@ -146,6 +148,8 @@ private:
     std::unique_ptr<SaveDialogScript> m_saves;
     std::unique_ptr<PrintDialogScript> m_prints;
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_home;
+    QByteArray m_oldHome;
     QPointer<frmMain> m_input;
     QPointer<frmVestralNo> m_result;
 };
@@ -162,6 +166,12 @@ void TestKeptReading::init()
     m_saves = std::make_unique<SaveDialogScript>();
     m_prints = std::make_unique<PrintDialogScript>();
     m_dir = std::make_unique<QTemporaryDir>();
+    // A home of the test's own, with a documents folder, so the real one is
+    // never offered or written.
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir(m_home->path()).mkdir(QStringLiteral("Documents")));
+    m_oldHome = qgetenv("HOME");
+    qputenv("HOME", m_home->path().toLocal8Bit());
     Clock::SetToday(QDate(2024, 3, 15));
     ExitScreenHook::Install([] {}, [] {});
     KeptReading::ForgetLastFolder();
@@ -176,6 +186,8 @@ void TestKeptReading::cleanup()
     if (m_dir)
         QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_dir.reset();
+    qputenv("HOME", m_oldHome);
+    m_home.reset();
     m_prints.reset();
     m_saves.reset();
     m_boxes.reset();
@@ -365,6 +377,15 @@ void TestKeptReading::menuOffersTheCommands()
     QCOMPARE(actions.at(actions.size() - 2)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(actions.at(actions.size() - 1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
 
+    // A screen reader announces the commands by name, without the ampersand.
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(spoken);
+    QStringList announced;
+    for (int i = 0; i < spoken->childCount(); ++i)
+        announced.append(spoken->child(i)->text(QAccessible::Name));
+    for (const char *name : {"Copy Reading", "Save Reading As...", "Print Reading..."})
+        QVERIFY2(announced.contains(QLatin1String(name)), qPrintable(announced.join(QLatin1Char('|'))));
+
     // The access key of Save Reading As... runs it from the open menu.
     m_saves->Cancel();
     QTest::keyClick(menu, Qt::Key_S);
@@ -472,8 +493,19 @@ void TestKeptReading::saveAsText()
     QCOMPARE(request.selectedFilter, QStringLiteral("Text (*.txt)"));
 }
 
+void TestKeptReading::saveStartsInDocumentsThenTheLastFolder_data()
+{
+    QTest::addColumn<bool>("documentsFolder");
+    QTest::newRow("documents folder") << true;
+    QTest::newRow("no documents folder: home") << false;
+}
+
 void TestKeptReading::saveStartsInDocumentsThenTheLastFolder()
 {
+    QFETCH(bool, documentsFolder);
+
+    if (!documentsFolder)
+        QVERIFY(QDir(m_home->path()).rmdir(QStringLiteral("Documents")));
     frmVestralNo *result = ShowResult({"JOHN", "", "SMITH", 15, 3, 1990});
     QVERIFY(result);
     QDir(m_dir->path()).mkpath(QStringLiteral("elsewhere"));
@@ -486,7 +518,8 @@ void TestKeptReading::saveStartsInDocumentsThenTheLastFolder()
     result->mnuSaveReading_Click();
 
     QCOMPARE(m_saves->requests().size(), 3);
-    QCOMPARE(m_saves->requests().at(0).folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(m_saves->requests().at(0).folder,
+             documentsFolder ? m_home->filePath(QStringLiteral("Documents")) : m_home->path());
     QCOMPARE(m_saves->requests().at(1).folder, m_dir->filePath(QStringLiteral("elsewhere")));
     QCOMPARE(m_saves->requests().at(2).folder, m_dir->path());
     QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("elsewhere/one.txt"))));
@@ -572,7 +605,24 @@ void TestKeptReading::cancelWritesNothing()
     QCOMPARE(m_prints->requests().size(), 1);
     QVERIFY(m_boxes->records().isEmpty());
     QVERIFY(QDir(m_dir->path()).isEmpty());
-    QVERIFY(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).isEmpty());
+    QVERIFY(QDir(m_home->filePath(QStringLiteral("Documents"))).isEmpty());
+}
+
+void TestKeptReading::printFailureIsReported()
+{
+    frmVestralNo *result = ShowResult({"JOHN", "", "SMITH", 15, 3, 1990});
+    QVERIFY(result);
+    const QString path = m_dir->filePath(QStringLiteral("missing/reading.pdf"));
+    m_prints->PrintToPdf(path);
+    m_boxes->Expect(MsgBox::Answer::Ok);
+    result->mnuPrintReading_Click();
+
+    QCOMPARE(m_boxes->records().size(), 1);
+    const MsgBox::Record &box = m_boxes->records().first();
+    QCOMPARE(box.icon, MsgBox::Icon::Critical);
+    QCOMPARE(box.buttons, MsgBox::Buttons::Ok);
+    QVERIFY2(box.text.contains(path), qPrintable(box.text));
+    QVERIFY(result->isVisible());
 }
 
 void TestKeptReading::pdfHoldsTheReading_data()

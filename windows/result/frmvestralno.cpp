@@ -70,18 +70,20 @@ frmVestralNo::frmVestralNo(QWidget *returnTo)
 
     // Keeping the reading: on the text box's context menu and on keys that
     // work anywhere in the window.
-    mnuCopyReading = new QAction(tr("Copy &Reading"), this);
-    mnuCopyReading->setObjectName(QStringLiteral("mnuCopyReading"));
-    mnuCopyReading->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    connect(mnuCopyReading, &QAction::triggered, this, &frmVestralNo::mnuCopyReading_Click);
-    mnuSaveReading = new QAction(tr("&Save Reading As..."), this);
-    mnuSaveReading->setObjectName(QStringLiteral("mnuSaveReading"));
-    mnuSaveReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(mnuSaveReading, &QAction::triggered, this, &frmVestralNo::mnuSaveReading_Click);
-    mnuPrintReading = new QAction(tr("&Print Reading..."), this);
-    mnuPrintReading->setObjectName(QStringLiteral("mnuPrintReading"));
-    mnuPrintReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(mnuPrintReading, &QAction::triggered, this, &frmVestralNo::mnuPrintReading_Click);
+    const auto command = [this](const QString &text, const QString &name, const QKeySequence &keys,
+                                void (frmVestralNo::*handler)()) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(name);
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    mnuCopyReading = command(tr("Copy &Reading"), QStringLiteral("mnuCopyReading"),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &frmVestralNo::mnuCopyReading_Click);
+    mnuSaveReading = command(tr("&Save Reading As..."), QStringLiteral("mnuSaveReading"),
+                             QKeySequence(Qt::CTRL | Qt::Key_S), &frmVestralNo::mnuSaveReading_Click);
+    mnuPrintReading = command(tr("&Print Reading..."), QStringLiteral("mnuPrintReading"),
+                              QKeySequence(Qt::CTRL | Qt::Key_P), &frmVestralNo::mnuPrintReading_Click);
     addActions({mnuCopyReading, mnuSaveReading, mnuPrintReading});
     setAccessibleDescription(tr("Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, "
                                 "Ctrl+P prints it; the reading's context menu offers the same"));

@@ -36,8 +36,10 @@ QString StartFolder()
 {
     if (!LastFolder().isEmpty())
         return LastFolder();
+    // A documents folder that was never made would open the dialog somewhere
+    // else entirely; the home folder is the next best place.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 // The XMP metadata of a saved PDF: its writer has no field for the author

@@ -260,6 +260,12 @@ void TestKeptReading::suggestedFileName_data()
     QTest::newRow("no hidden file") << Person{"..JOHN", "", "SMITH", {}} << "JOHN SMITH";
     QTest::newRow("nothing left") << Person{"..", "", "  ", {}} << "Reading";
     QTest::newRow("letters of other scripts kept") << Person{"ÉLODIE", "", "ΑΘΗΝΑ", {}} << "ÉLODIE ΑΘΗΝΑ";
+    QTest::newRow("a long name cut to 200 bytes")
+        << Person{QString(300, QLatin1Char('A')), "", "SMITH", {}} << QString(200, QLatin1Char('A'));
+    // 1 + 50 x 4 bytes: the last four-byte character goes whole.
+    QTest::newRow("cut between whole characters")
+        << Person{QStringLiteral("A") + QStringLiteral("\U0001F600").repeated(50), "", "", {}}
+        << QStringLiteral("A") + QStringLiteral("\U0001F600").repeated(49);
 }
 
 void TestKeptReading::suggestedFileName()
@@ -673,6 +679,7 @@ void TestKeptReading::pdfHoldsTheReading()
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title: +Vestral Number of MARIE CLAIRE DUPONT"))),
                  qPrintable(info));
         const QString metadata = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
+        QVERIFY2(metadata.startsWith(QStringLiteral("<?xpacket begin=\"\uFEFF\"")), qPrintable(metadata.left(40)));
         QVERIFY2(metadata.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>Orv Vestral Number</rdf:li>")),
                  qPrintable(metadata));
     }

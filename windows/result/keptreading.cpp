@@ -18,7 +18,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFrame>
 
 #include <algorithm>
 #include <array>
@@ -48,7 +47,7 @@ QString StartFolder()
 QByteArray XmpMetadata(const QString &title, const QString &author)
 {
     const QString xmp = QStringLiteral(
-        "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+        "<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
         "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
         " <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
         "  <rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
@@ -116,6 +115,12 @@ QString KeptReading::SuggestedFileName(const Person &person)
     }
     while (name.startsWith(QLatin1Char('.')))
         name.remove(0, 1);
+    // File systems hold names of at most 255 bytes; leave room for the
+    // extension and never split a character.
+    constexpr qsizetype kMostBytes = 200;
+    name.truncate(kMostBytes);
+    while (name.toUtf8().size() > kMostBytes || (!name.isEmpty() && name.back().isHighSurrogate()))
+        name.chop(1);
     name = Text::TrimBlanks(name);
     //: the file name suggested for a reading when the name gives none
     return name.isEmpty() ? tr("Reading") : name;

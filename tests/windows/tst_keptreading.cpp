@@ -414,6 +414,8 @@ void TestKeptReading::commandsOnTheKeys_data()
     QTest::newRow("Ctrl+S in the reading") << true << int(Qt::Key_S) << int(Qt::ControlModifier) << "save";
     QTest::newRow("Ctrl+P on Back") << false << int(Qt::Key_P) << int(Qt::ControlModifier) << "print";
     QTest::newRow("Ctrl+P in the reading") << true << int(Qt::Key_P) << int(Qt::ControlModifier) << "print";
+    QTest::newRow("Ctrl+Shift+C in the reading")
+        << true << int(Qt::Key_C) << int(Qt::ControlModifier | Qt::ShiftModifier) << "copy";
 }
 
 void TestKeptReading::commandsOnTheKeys()
@@ -432,10 +434,12 @@ void TestKeptReading::commandsOnTheKeys()
 
     if (dialog == QLatin1String("save"))
         m_saves->Cancel();
-    else
+    else if (dialog == QLatin1String("print"))
         m_prints->Cancel();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
+    QCOMPARE(QGuiApplication::clipboard()->text() == result->ReadingDocument(), dialog == QLatin1String("copy"));
     QCOMPARE(m_saves->requests().size(), dialog == QLatin1String("save") ? 1 : 0);
     QCOMPARE(m_prints->requests().size(), dialog == QLatin1String("print") ? 1 : 0);
     QVERIFY(result->isVisible());

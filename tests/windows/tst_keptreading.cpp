@@ -172,6 +172,8 @@ void TestKeptReading::init()
     QVERIFY(QDir(m_home->path()).mkdir(QStringLiteral("Documents")));
     m_oldHome = qgetenv("HOME");
     qputenv("HOME", m_home->path().toLocal8Bit());
+    // Dates and paper follow the United States unless a test sets another.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Clock::SetToday(QDate(2024, 3, 15));
     ExitScreenHook::Install([] {}, [] {});
     KeptReading::ForgetLastFolder();
@@ -182,7 +184,6 @@ void TestKeptReading::cleanup()
     DestroyAllWindows();
     ExitScreenHook::Install({}, {});
     Clock::SetToday(std::nullopt);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     if (m_dir)
         QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_dir.reset();

@@ -14,7 +14,9 @@ packages=(
     xvfb xauth xdotool openbox x11-utils imagemagick tesseract-ocr tesseract-ocr-eng
     fonts-dejavu-core
     # desktop files and packaging
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
+    # the manual page
+    man-db groff-base
 )
 
 missing=()

@@ -19,14 +19,9 @@ constexpr int kAnswered = 0;
 constexpr int kNoDisplay = 1;
 constexpr int kRefused = 2;
 
-class Texts
+class CommandLineTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
-public:
-    static QString usage()
-    {
-        return tr("usage: %1 [--number] --reading FIRSTNAME YYYY-MM-DD").arg(AppInfo::kExecutableName);
-    }
+    Q_DECLARE_TR_FUNCTIONS(CommandLineTexts)
 };
 
 // Bytes exactly as UTF-8, whatever the locale; line ends are already the
@@ -49,7 +44,9 @@ int Refuse(const QString &message)
 // problem and the usage on one line.
 int RefuseUsage(const QString &problem)
 {
-    return Refuse(problem + QStringLiteral(" (") + Texts::usage() + QLatin1Char(')'));
+    //: %1 is the problem, %2 the program's name
+    return Refuse(CommandLineTexts::tr("%1 (usage: %2 [--number] --reading FIRSTNAME YYYY-MM-DD)")
+                      .arg(problem, AppInfo::kExecutableName));
 }
 
 struct BirthDateArgument
@@ -83,9 +80,9 @@ int PrintReading(const QString &typedName, const QString &dateText, bool numberO
 
     BirthDateArgument date;
     if (!ParseDate(dateText, date))
-        return RefuseUsage(Texts::tr("the date '%1' is not a date of the form YYYY-MM-DD").arg(dateText));
+        return RefuseUsage(CommandLineTexts::tr("the date '%1' is not a date of the form YYYY-MM-DD").arg(dateText));
     if (date.year < BirthDate::kFirstYear || date.year > BirthDate::kLastYear)
-        return RefuseUsage(Texts::tr("the year %1 lies outside %2 to %3")
+        return RefuseUsage(CommandLineTexts::tr("the year %1 lies outside %2 to %3")
                                .arg(date.year)
                                .arg(BirthDate::kFirstYear)
                                .arg(BirthDate::kLastYear));
@@ -130,22 +127,23 @@ int Run(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        Texts::tr("Finds the Vestral Number of a first name and a birth day.\n"
+        CommandLineTexts::tr("Finds the Vestral Number of a first name and a birth day.\n"
                   "Without options it opens the program's window."));
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        Texts::tr("Shows this help and exits."));
+                                        CommandLineTexts::tr("Shows this help and exits."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                           Texts::tr("Shows the version and exits."));
+                                           CommandLineTexts::tr("Shows the version and exits."));
     const QCommandLineOption readingOption(
         QStringLiteral("reading"),
-        Texts::tr("Prints the Vestral Number and its reading for FIRSTNAME and DATE instead of opening the window."));
+        CommandLineTexts::tr("Prints the Vestral Number and its reading for FIRSTNAME and DATE instead of "
+                             "opening the window."));
     const QCommandLineOption numberOption(QStringLiteral("number"),
-                                          Texts::tr("With --reading, prints only the number."));
+                                          CommandLineTexts::tr("With --reading, prints only the number."));
     parser.addOptions({helpOption, versionOption, readingOption, numberOption});
-    parser.addPositionalArgument(QStringLiteral("FIRSTNAME"), Texts::tr("The first name, as typed into the window."),
+    parser.addPositionalArgument(QStringLiteral("FIRSTNAME"), CommandLineTexts::tr("The first name, as typed into the window."),
                                  QStringLiteral("[FIRSTNAME"));
     parser.addPositionalArgument(QStringLiteral("DATE"),
-                                 Texts::tr("The birth date as YYYY-MM-DD, in the years %1 to %2.")
+                                 CommandLineTexts::tr("The birth date as YYYY-MM-DD, in the years %1 to %2.")
                                      .arg(BirthDate::kFirstYear)
                                      .arg(BirthDate::kLastYear),
                                  QStringLiteral("DATE]"));
@@ -164,19 +162,19 @@ int Run(const QStringList &arguments)
     const QStringList values = parser.positionalArguments();
     if (parser.isSet(readingOption)) {
         if (values.size() < 2)
-            return RefuseUsage(Texts::tr("--reading needs a first name and a date"));
+            return RefuseUsage(CommandLineTexts::tr("--reading needs a first name and a date"));
         if (values.size() > 2)
-            return RefuseUsage(Texts::tr("unexpected argument '%1'").arg(values.at(2)));
+            return RefuseUsage(CommandLineTexts::tr("unexpected argument '%1'").arg(values.at(2)));
         return PrintReading(values.at(0), values.at(1), parser.isSet(numberOption));
     }
     if (parser.isSet(numberOption))
-        return RefuseUsage(Texts::tr("--number goes with --reading"));
+        return RefuseUsage(CommandLineTexts::tr("--number goes with --reading"));
     if (!values.isEmpty())
-        return RefuseUsage(Texts::tr("unexpected argument '%1'").arg(values.at(0)));
+        return RefuseUsage(CommandLineTexts::tr("unexpected argument '%1'").arg(values.at(0)));
 
     // No request at all: the window was wanted, but nothing can show it.
     Write(stderr, AppInfo::kExecutableName + QStringLiteral(": ")
-                      + Texts::tr("a graphical session is needed to show the window "
+                      + CommandLineTexts::tr("a graphical session is needed to show the window "
                                   "(DISPLAY or WAYLAND_DISPLAY is not set)")
                       + QLatin1Char('\n'));
     return kNoDisplay;

@@ -29,6 +29,25 @@ QString UsageError(const QString &problem)
         + QStringLiteral(" \\(usage: orv-vestral-number \\[--number\\] --reading FIRSTNAME YYYY-MM-DD\\)\n");
 }
 
+// Only what the program needs, with the user folders in a temporary home;
+// sanitizer settings pass through so that a fault ends the run.
+QProcessEnvironment CleanEnvironment(const QTemporaryDir &home)
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    const QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {QStringLiteral("ASAN_OPTIONS"), QStringLiteral("UBSAN_OPTIONS"),
+                                QStringLiteral("LSAN_OPTIONS")}) {
+        if (own.contains(name))
+            environment.insert(name, own.value(name));
+    }
+    return environment;
+}
+
 } // namespace
 
 class tst_CommandLine : public QObject
@@ -38,6 +57,7 @@ class tst_CommandLine : public QObject
 private slots:
     void answers_data();
     void answers();
+    void answersWithoutTouchingTheDisplay();
 };
 
 void tst_CommandLine::answers_data()
@@ -152,15 +172,8 @@ void tst_CommandLine::answers()
 
     // No display variable at all, so that the program cannot reach a window
     // even by accident.
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
-
     QProcess program;
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(CleanEnvironment(home));
     program.setProgram(QStringLiteral(ORV_PROGRAM));
     program.setArguments(arguments);
     program.start();
@@ -187,6 +200,29 @@ void tst_CommandLine::answers()
              "something was stored");
     QVERIFY2(QDir(home.filePath(QStringLiteral("runtime"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              "a lock was taken");
+}
+
+// A display that cannot be reached: a request on the command line must be
+// answered without ever connecting to it, where a window start would fail.
+void tst_CommandLine::answersWithoutTouchingTheDisplay()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = CleanEnvironment(home);
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9999"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProgram(QStringLiteral(ORV_PROGRAM));
+    program.setArguments({QStringLiteral("--number"), QStringLiteral("--reading"), QStringLiteral("JOHN"),
+                          QStringLiteral("2000-02-29")});
+    program.start();
+    QVERIFY2(program.waitForFinished(20000), qPrintable(program.errorString()));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QCOMPARE(program.readAllStandardOutput(), QByteArray("22\n"));
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

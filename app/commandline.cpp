@@ -33,10 +33,16 @@ void Write(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-// One line on standard error, named after the program.
+// One line on standard error, named after the program; a line break that
+// came with an argument is shown as a blank.
 int Refuse(const QString &message)
 {
-    Write(stderr, AppInfo::kExecutableName + QStringLiteral(": ") + message + QLatin1Char('\n'));
+    QString line = message;
+    for (QChar &c : line) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    }
+    Write(stderr, AppInfo::kExecutableName + QStringLiteral(": ") + line + QLatin1Char('\n'));
     return kRefused;
 }
 

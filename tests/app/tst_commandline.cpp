@@ -130,6 +130,9 @@ void tst_CommandLine::answers_data()
                              "2000-01-00", "", "2000-01-15x", "２０００-01-15"})
         QTest::addRow("malformed date '%s'", date) << QStringList{"--reading", "JOHN", date} << 2 << QString()
                                                    << malformed(date);
+    QTest::newRow("date with a line break, still one line")
+        << QStringList{"--reading", "JOHN", "2000-01-15\nrm"} << 2 << QString()
+        << UsageError(QStringLiteral("the date '2000-01-15 rm' is not a date of the form YYYY-MM-DD"));
     QTest::newRow("year before the list") << QStringList{"--reading", "JOHN", "1899-12-31"} << 2 << QString()
                                           << UsageError(QStringLiteral("the year 1899 lies outside 1900 to 2050"));
     QTest::newRow("year after the list") << QStringList{"--reading", "JOHN", "2051-01-01"} << 2 << QString()

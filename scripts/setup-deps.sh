@@ -16,7 +16,9 @@ packages=(
     # reading back saved and printed PDF files
     poppler-utils
     # desktop files and packaging
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
+    # the manual page
+    man-db groff-base
 )
 
 missing=()

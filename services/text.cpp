@@ -13,4 +13,21 @@ QString TrimBlanks(const QString &text)
     return text.mid(first, end - first);
 }
 
+void UpperCaseTyped(int &KeyAscii)
+{
+    if (KeyAscii >= 'a' && KeyAscii <= 'z')
+        KeyAscii -= 32;
+}
+
+QString UpperCaseTypedText(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result) {
+        int code = c.unicode();
+        UpperCaseTyped(code);
+        c = QChar(code);
+    }
+    return result;
+}
+
 } // namespace Text

@@ -3,7 +3,14 @@
 #include "services/links.h"
 #include "support/testsupport.h"
 
+#include <QDesktopServices>
+#include <QFile>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +29,28 @@ const LinkOperation kOperations[] = {
     {"OpenCataloguePage", &modHelp::OpenCataloguePage},
 };
 
+// Stands in for a desktop that cannot open the page and says so with the
+// address, both through Qt's messages and on the standard error that a
+// started launcher inherits.
+class TalkativeDesktop : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url)
+    {
+        qWarning("no browser for %s", qPrintable(url.toString()));
+        std::fprintf(stderr, "launcher: cannot open %s\n", qPrintable(url.toString()));
+        std::fflush(stderr);
+    }
+};
+
+QStringList g_messages;
+
+void RecordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_messages.append(message);
+}
+
 } // namespace
 
 class tst_Links : public QObject
@@ -35,6 +64,7 @@ private slots:
     void encodedAddressPassesUnchanged_data();
     void encodedAddressPassesUnchanged();
     void unusableAddressOpensNothing();
+    void handOverSaysNothing();
 };
 
 void tst_Links::linkOperationOpensItsPage_data()
@@ -115,6 +145,39 @@ void tst_Links::unusableAddressOpensNothing()
     UrlRecorder pages;
     modHelp::OpenWebPage(QStringLiteral("http://[not-a-host/page"));
     QVERIFY(pages.urls().isEmpty());
+}
+
+// Nothing said while a page is handed over reaches Qt's messages or the
+// standard error, and both work as before once it is done.
+void tst_Links::handOverSaysNothing()
+{
+    QTemporaryFile errorFile;
+    QVERIFY(errorFile.open());
+    std::fflush(stderr);
+    const int savedError = ::dup(STDERR_FILENO);
+    QVERIFY(savedError >= 0);
+    ::dup2(errorFile.handle(), STDERR_FILENO);
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&RecordMessage);
+
+    TalkativeDesktop desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &desktop, "open");
+    modHelp::OpenWebPage(QStringLiteral("http://www.orvforum.example/refer?taf1=Secretname"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    qWarning("after the hand-over");
+    std::fprintf(stderr, "standard error after the hand-over\n");
+    std::fflush(stderr);
+
+    qInstallMessageHandler(previous);
+    ::dup2(savedError, STDERR_FILENO);
+    ::close(savedError);
+    QFile written(errorFile.fileName());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray error = written.readAll();
+
+    QCOMPARE(g_messages, QStringList{QStringLiteral("after the hand-over")});
+    QVERIFY2(!error.contains("Secretname"), error.constData());
+    QVERIFY2(error.contains("standard error after the hand-over"), error.constData());
 }
 
 QTEST_MAIN(tst_Links)

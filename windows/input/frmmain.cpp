@@ -2,6 +2,7 @@
 
 #include "core/numerology.h"
 #include "services/appinfo.h"
+#include "services/birthdate.h"
 #include "services/lifecycle.h"
 #include "services/links.h"
 #include "services/look.h"
@@ -32,18 +33,6 @@ namespace {
 // The client area below the menu bar, in twips.
 constexpr int kClientWidth = 6405;
 constexpr int kClientHeight = 3345;
-
-// The Gregorian calendar: 1900 was no leap year, 2000 was.
-bool IsLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-void UpperCaseTyped(int &KeyAscii)
-{
-    if (KeyAscii >= 'a' && KeyAscii <= 'z')
-        KeyAscii -= 32;
-}
 
 QFont FrameCaptionFont()
 {
@@ -253,7 +242,7 @@ void frmMain::Form_Load()
     const QLocale locale;
     for (int month = 1; month <= 12; ++month)
         cboMonth->addItem(locale.standaloneMonthName(month, QLocale::LongFormat));
-    for (int year = 1900; year <= 2050; ++year)
+    for (int year = BirthDate::kFirstYear; year <= BirthDate::kLastYear; ++year)
         cboYear->addItem(QString::number(year));
 
     cboDate->setCurrentIndex(0);
@@ -303,17 +292,17 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmMain::txtFirstName_KeyPress(int &KeyAscii)
 {
-    UpperCaseTyped(KeyAscii);
+    Text::UpperCaseTyped(KeyAscii);
 }
 
 void frmMain::txtMiddleName_KeyPress(int &KeyAscii)
 {
-    UpperCaseTyped(KeyAscii);
+    Text::UpperCaseTyped(KeyAscii);
 }
 
 void frmMain::txtLastName_KeyPress(int &KeyAscii)
 {
-    UpperCaseTyped(KeyAscii);
+    Text::UpperCaseTyped(KeyAscii);
 }
 
 bool frmMain::ValidateEntry()
@@ -342,13 +331,9 @@ bool frmMain::ValidateEntry()
     const int month = cboMonth->currentIndex();
     const int day = cboDate->currentIndex();
 
-    const int firstMissingFebruaryDay = IsLeapYear(year) ? 29 : 28;
-    if (month == 1 && day >= firstMissingFebruaryDay && day <= 30)
-        return refuse(QStringLiteral("Please Enter Correct Date Or Month!"), nullptr);
-
-    const bool monthOf30Days = month == 3 || month == 5 || month == 8 || month == 10;
-    if (monthOf30Days && day == 30)
-        return refuse(QStringLiteral("Please Enter Correct Date Or Month !"), nullptr);
+    const QString dateRefusal = BirthDate::DateRefusal(year, month, day);
+    if (!dateRefusal.isEmpty())
+        return refuse(dateRefusal, nullptr);
 
     return true;
 }

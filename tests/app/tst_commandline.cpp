@@ -1,0 +1,232 @@
+// The program answering in a terminal: each row runs the real program as a
+// process without any display variable and compares its exit status and
+// both output streams. Every run gets empty user folders, which must stay
+// empty: a terminal answer stores nothing and takes no lock.
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kIntroduction = QStringLiteral(
+    "The Vestral Number reveals your particular way of thinking. This number describes your logical ability and "
+    "the lays a map of the way your mind works.");
+
+// The whole reading of a number as printed: header, introduction and reading
+// separated by blank lines, two empty lines at the end, LF only.
+QString ReadingPattern(int number, const QString &readingStart)
+{
+    return QStringLiteral("Your Vestral Number is: %1\n\n").arg(number)
+        + QRegularExpression::escape(kIntroduction) + QStringLiteral("\n\n")
+        + QRegularExpression::escape(readingStart) + QStringLiteral("[^\n]*\n\n\n\n");
+}
+
+QString UsageError(const QString &problem)
+{
+    return QStringLiteral("orv-vestral-number: ") + problem
+        + QStringLiteral(" \\(usage: orv-vestral-number \\[--number\\] --reading FIRSTNAME YYYY-MM-DD\\)\n");
+}
+
+// Only what the program needs, with the user folders in a temporary home;
+// sanitizer settings pass through so that a fault ends the run.
+QProcessEnvironment CleanEnvironment(const QTemporaryDir &home)
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    const QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {QStringLiteral("ASAN_OPTIONS"), QStringLiteral("UBSAN_OPTIONS"),
+                                QStringLiteral("LSAN_OPTIONS")}) {
+        if (own.contains(name))
+            environment.insert(name, own.value(name));
+    }
+    return environment;
+}
+
+} // namespace
+
+class tst_CommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answers_data();
+    void answers();
+    void answersWithoutTouchingTheDisplay();
+};
+
+void tst_CommandLine::answers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    // Whole-stream patterns: each must match the stream from start to end.
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString help = QStringLiteral(
+        "Usage: \\S*orv-vestral-number \\[options\\] \\[FIRSTNAME DATE\\]\n(.|\n)*"
+        "-h, --help (.|\n)*-v, --version (.|\n)*--reading (.|\n)*--number (.|\n)*FIRSTNAME (.|\n)*DATE (.|\n)*");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << help << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << help << QString();
+    QTest::newRow("help wins over a reading") << QStringList{"--reading", "JOHN", "2000-01-15", "--help"} << 0 << help
+                                              << QString();
+    const QString version = QStringLiteral("orv-vestral-number 1\\.95\n");
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
+
+    // JOHN is 20; day 15 gives 6; 26 reduces to 8.
+    const QString eight = ReadingPattern(8, QStringLiteral("You have a quick mind always look for big picture."));
+    QTest::newRow("reading") << QStringList{"--reading", "JOHN", "2000-01-15"} << 0 << eight << QString();
+    QTest::newRow("lower case typed as capitals") << QStringList{"--reading", "john", "2000-01-15"} << 0 << eight
+                                                  << QString();
+    QTest::newRow("options after the values") << QStringList{"JOHN", "2000-01-15", "--reading"} << 0 << eight
+                                              << QString();
+    // 20 and day 29 (2) make 22, which survives.
+    QTest::newRow("29 February 2000, a leap year")
+        << QStringList{"--reading", "JOHN", "2000-02-29"} << 0
+        << ReadingPattern(22, QStringLiteral("You combine the methodology of the Number Four")) << QString();
+
+    QTest::newRow("--number") << QStringList{"--reading", "JOHN", "2000-01-15", "--number"} << 0
+                              << QStringLiteral("8\n") << QString();
+    // MARIE is 28; day 1 makes 29, which reduces to 2, not 11.
+    QTest::newRow("--number, 29 reduces to 2") << QStringList{"--number", "--reading", "MARIE", "1900-01-01"} << 0
+                                               << QStringLiteral("2\n") << QString();
+    // Blanks around the name are trimmed as Next trims them: 20 + 4 = 24.
+    QTest::newRow("--number, blanks trimmed, last day offered")
+        << QStringList{"--number", "--reading", "  JOHN  ", "2050-12-31"} << 0 << QStringLiteral("6\n") << QString();
+    // z and o become capitals (8 + 6); the accented letter counts nothing;
+    // day 5 makes 19, reduced to 1.
+    QTest::newRow("non-ASCII name") << QStringList{"--number", "--reading", "zoë", "2000-01-05"} << 0
+                                    << QStringLiteral("1\n") << QString();
+    QTest::newRow("non-ASCII name, whole reading")
+        << QStringList{"--reading", "Zoë", "2000-01-05"} << 0
+        << ReadingPattern(1, QStringLiteral("You do not copy ideas but are an innovative thinker.")) << QString();
+
+    const QString february = QStringLiteral("orv-vestral-number: Please Enter Correct Date Or Month!\n");
+    const QString thirtyDays = QStringLiteral("orv-vestral-number: Please Enter Correct Date Or Month !\n");
+    QTest::newRow("29 February 1900 refused") << QStringList{"--reading", "JOHN", "1900-02-29"} << 2 << QString()
+                                              << february;
+    QTest::newRow("29 February 1901 refused") << QStringList{"--reading", "JOHN", "1901-02-29"} << 2 << QString()
+                                              << february;
+    QTest::newRow("30 February 2000 refused") << QStringList{"--number", "--reading", "JOHN", "2000-02-30"} << 2
+                                              << QString() << february;
+    QTest::newRow("31 April refused") << QStringList{"--reading", "JOHN", "2000-04-31"} << 2 << QString()
+                                      << thirtyDays;
+    QTest::newRow("31 November refused") << QStringList{"--reading", "JOHN", "2000-11-31"} << 2 << QString()
+                                         << thirtyDays;
+    QTest::newRow("empty first name") << QStringList{"--reading", "", "2000-01-15"} << 2 << QString()
+                                      << QStringLiteral("orv-vestral-number: Please Enter Your First Name\n");
+
+    const auto malformed = [](const char *date) {
+        return UsageError(QStringLiteral("the date '%1' is not a date of the form YYYY-MM-DD")
+                              .arg(QRegularExpression::escape(QString::fromUtf8(date))));
+    };
+    for (const char *date : {"2000/01/15", "2000-1-15", "20000115", "2000-13-01", "2000-00-10", "2000-01-32",
+                             "2000-01-00", "", "2000-01-15x", "２０００-01-15"})
+        QTest::addRow("malformed date '%s'", date) << QStringList{"--reading", "JOHN", date} << 2 << QString()
+                                                   << malformed(date);
+    QTest::newRow("date with a line break, still one line")
+        << QStringList{"--reading", "JOHN", "2000-01-15\nrm"} << 2 << QString()
+        << UsageError(QStringLiteral("the date '2000-01-15 rm' is not a date of the form YYYY-MM-DD"));
+    QTest::newRow("year before the list") << QStringList{"--reading", "JOHN", "1899-12-31"} << 2 << QString()
+                                          << UsageError(QStringLiteral("the year 1899 lies outside 1900 to 2050"));
+    QTest::newRow("year after the list") << QStringList{"--reading", "JOHN", "2051-01-01"} << 2 << QString()
+                                         << UsageError(QStringLiteral("the year 2051 lies outside 1900 to 2050"));
+
+    const QString missing = UsageError(QStringLiteral("--reading needs a first name and a date"));
+    QTest::newRow("--reading alone") << QStringList{"--reading"} << 2 << QString() << missing;
+    QTest::newRow("--reading without a date") << QStringList{"--reading", "JOHN"} << 2 << QString() << missing;
+    QTest::newRow("one value too many") << QStringList{"--reading", "JOHN", "2000-01-15", "extra"} << 2 << QString()
+                                        << UsageError(QStringLiteral("unexpected argument 'extra'"));
+    QTest::newRow("values without --reading") << QStringList{"JOHN", "2000-01-15"} << 2 << QString()
+                                              << UsageError(QStringLiteral("unexpected argument 'JOHN'"));
+    QTest::newRow("--number without --reading") << QStringList{"--number"} << 2 << QString()
+                                                << UsageError(QStringLiteral("--number goes with --reading"));
+    QTest::newRow("unknown long option") << QStringList{"--frobnicate"} << 2 << QString()
+                                         << UsageError(QStringLiteral("Unknown option 'frobnicate'\\."));
+    QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << QString()
+                                          << UsageError(QStringLiteral("Unknown option 'x'\\."));
+    QTest::newRow("window option of a toolkit") << QStringList{"-platform", "xcb"} << 2 << QString()
+                                                << UsageError(QStringLiteral("Unknown option 'platform'\\."));
+
+    // The window without a display: one polite line, no plugin dump.
+    QTest::newRow("window without a display")
+        << QStringList() << 1 << QString()
+        << QStringLiteral("orv-vestral-number: a graphical session is needed to show the window \\(DISPLAY or "
+                          "WAYLAND_DISPLAY is not set\\)\n");
+}
+
+void tst_CommandLine::answers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QDir(home.path()).mkpath(QStringLiteral("config"));
+    QDir(home.path()).mkpath(QStringLiteral("runtime"));
+
+    // No display variable at all, so that the program cannot reach a window
+    // even by accident.
+    QProcess program;
+    program.setProcessEnvironment(CleanEnvironment(home));
+    program.setProgram(QStringLiteral(ORV_PROGRAM));
+    program.setArguments(arguments);
+    program.start();
+    QVERIFY2(program.waitForFinished(20000), qPrintable(program.errorString()));
+
+    const QByteArray stdOut = program.readAllStandardOutput();
+    const QByteArray stdErr = program.readAllStandardError();
+    const QString shown = QStringLiteral("\nstdout: ") + QString::fromUtf8(stdOut) + QStringLiteral("\nstderr: ")
+        + QString::fromUtf8(stdErr);
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == status, qPrintable(QStringLiteral("status %1").arg(program.exitCode()) + shown));
+    QVERIFY2(!stdOut.contains('\r') && !stdErr.contains('\r'), "CR in the output");
+    const QRegularExpression outPattern(QRegularExpression::anchoredPattern(out));
+    const QRegularExpression errPattern(QRegularExpression::anchoredPattern(err));
+    QVERIFY(outPattern.isValid());
+    QVERIFY(errPattern.isValid());
+    QVERIFY2(outPattern.match(QString::fromUtf8(stdOut)).hasMatch(), qPrintable(QStringLiteral("stdout") + shown));
+    QVERIFY2(errPattern.match(QString::fromUtf8(stdErr)).hasMatch(), qPrintable(QStringLiteral("stderr") + shown));
+
+    const QStringList left = QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(left, (QStringList{"config", "runtime"}));
+    QVERIFY2(QDir(home.filePath(QStringLiteral("config"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             "something was stored");
+    QVERIFY2(QDir(home.filePath(QStringLiteral("runtime"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             "a lock was taken");
+}
+
+// A display that cannot be reached: a request on the command line must be
+// answered without ever connecting to it, where a window start would fail.
+void tst_CommandLine::answersWithoutTouchingTheDisplay()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = CleanEnvironment(home);
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9999"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProgram(QStringLiteral(ORV_PROGRAM));
+    program.setArguments({QStringLiteral("--number"), QStringLiteral("--reading"), QStringLiteral("JOHN"),
+                          QStringLiteral("2000-02-29")});
+    program.start();
+    QVERIFY2(program.waitForFinished(20000), qPrintable(program.errorString()));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QCOMPARE(program.readAllStandardOutput(), QByteArray("22\n"));
+    QCOMPARE(program.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_CommandLine)
+#include "tst_commandline.moc"

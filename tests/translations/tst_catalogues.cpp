@@ -97,8 +97,9 @@ void TestCatalogues::everyEntryFinished()
     lupdate.start(QStringLiteral(ORV_LUPDATE),
                   {root.filePath(QStringLiteral("core")), root.filePath(QStringLiteral("services")),
                    root.filePath(QStringLiteral("windows")), root.filePath(QStringLiteral("app")),
-                   QStringLiteral("-extensions"), QStringLiteral("cpp,h"), QStringLiteral("-locations"),
-                   QStringLiteral("none"), QStringLiteral("-silent"), QStringLiteral("-ts"), copy});
+                   QStringLiteral("-I"), root.path(), QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
+                   QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent"),
+                   QStringLiteral("-ts"), copy});
     QVERIFY(lupdate.waitForFinished(60000));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
 

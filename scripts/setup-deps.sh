@@ -13,7 +13,7 @@ packages=(
     # fuzzing and sanitizers
     clang libclang-rt-14-dev
     # real-window tests, screenshots and text recognition
-    xvfb xauth xdotool openbox x11-utils imagemagick tesseract-ocr tesseract-ocr-eng
+    xvfb xauth xdotool openbox x11-utils imagemagick tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
     fonts-dejavu-core
     # desktop files and packaging
     desktop-file-utils appstream dpkg-dev file

@@ -89,7 +89,8 @@ Controls Create(QWidget *parent, const Geometry &geometry)
 
     //: Spoken name of a link; %1 is the forum's host name.
     c.Label61->setAccessibleName(QCoreApplication::translate("Banners", "Visit %1").arg(modHelp::kMainSiteHost));
-    c.Label61->setAccessibleDescription(QCoreApplication::translate("Banners", "Opens the home page in your web browser"));
+    c.Label61->setAccessibleDescription(
+        QCoreApplication::translate("Banners", "Opens the home page in your web browser"));
     c.lblCobrand->setAccessibleName(QCoreApplication::translate("Banners", "Co-brand this software"));
     c.lblCobrand->setAccessibleDescription(
         QCoreApplication::translate("Banners", "Opens the co-branding offer page in your web browser"));

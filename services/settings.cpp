@@ -175,7 +175,8 @@ void CheckUpdateReminder()
         return;
 
     const MsgBox::Answer answer =
-        MsgBox::Show(Translations::Translate("modHelp", kUpdatePrompt), MsgBox::Icon::Information, MsgBox::Buttons::YesNo, MsgBox::Answer::Yes);
+        MsgBox::Show(Translations::Translate("modHelp", kUpdatePrompt), MsgBox::Icon::Information,
+                     MsgBox::Buttons::YesNo, MsgBox::Answer::Yes);
     StoreToday();
     if (answer == MsgBox::Answer::Yes)
         OpenUpdatePage();

@@ -115,8 +115,10 @@ QString InstallSystemLanguage()
     if (!InstallLanguage(language))
         InstallLanguage(QString());
     // The windows have a fixed left-to-right design: a right-to-left
-    // desktop would mirror them and push controls out of their frames.
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    // desktop would mirror them and push controls out of their frames. A
+    // command-line run has no windows to keep.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     return InstalledLanguage();
 }
 

@@ -32,7 +32,9 @@ QString InstalledLanguage();
 
 // Chooses from QLocale::system().uiLanguages() and installs it; returns the
 // language chosen, empty for English. Every window keeps its designed
-// left-to-right layout whatever the language.
+// left-to-right layout whatever the language. Call it after the application
+// object is made and before the first text is shown; a command-line run with
+// only a QCoreApplication may call it too.
 QString InstallSystemLanguage();
 
 // A text kept in a constant and marked with QT_TRANSLATE_NOOP(context, ...),

@@ -16,7 +16,9 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "usage: orv_translate_helper <language with a catalogue> <context> <text> [<%1>]\n";
         return 2;
     }
-    QString text = QCoreApplication::translate(arguments.at(2).toUtf8().constData(), arguments.at(3).toUtf8().constData());
+    const QByteArray context = arguments.at(2).toUtf8();
+    const QByteArray source = arguments.at(3).toUtf8();
+    QString text = QCoreApplication::translate(context.constData(), source.constData());
     if (arguments.size() > 4)
         text = text.arg(arguments.at(4));
     QTextStream(stdout) << text << '\n';

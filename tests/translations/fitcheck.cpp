@@ -39,8 +39,8 @@ QString WithoutAccessKeys(const QString &text)
 
 QString Describe(const QWidget *window, const QWidget *control, const QString &text, const QString &how)
 {
-    const QString name =
-        control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className()) : control->objectName();
+    const QString name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                                          : control->objectName();
     return QStringLiteral("%1/%2 \"%3\": %4").arg(window->objectName(), name, text.left(60), how);
 }
 
@@ -137,7 +137,9 @@ void CheckFrame(const QWidget *window, const QGroupBox *frame, QStringList &faul
     const int needed = metrics.horizontalAdvance(shown) + kCaptionPadding;
     if (needed > frame->width()) {
         faults.append(Describe(window, frame, shown,
-                               QStringLiteral("caption needs %1, the frame is %2 wide").arg(needed).arg(frame->width())));
+                               QStringLiteral("caption needs %1, the frame is %2 wide")
+                                   .arg(needed)
+                                   .arg(frame->width())));
         return;
     }
     CheckTextRect(window, frame, shown, QRect(0, 0, needed, metrics.height()), faults);
@@ -163,7 +165,8 @@ void CheckMenuBar(const QWidget *window, const QMenuBar *bar, QStringList &fault
     // Titles that do not fit move behind the overflow button.
     for (const QToolButton *overflow : bar->findChildren<QToolButton *>()) {
         if (overflow->isVisibleTo(bar))
-            faults.append(Describe(window, bar, QString(), QStringLiteral("titles do not fit, the overflow button shows")));
+            faults.append(
+                Describe(window, bar, QString(), QStringLiteral("titles do not fit, the overflow button shows")));
     }
     for (QAction *action : bar->actions()) {
         if (!action->isVisible() || action->isSeparator())

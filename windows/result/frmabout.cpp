@@ -106,7 +106,8 @@ frmAbout::frmAbout(QWidget *parent)
               Look::VerdanaFont(9.75, true));
 
     //: Link in the about box; %1 is the forum's host name. At most about 270 pixels wide, one line.
-    auto *lblHomePage = MakeLink(this, QStringLiteral("lblHomePage"), tr("Click here to visit %1").arg(modHelp::kMainSiteHost),
+    auto *lblHomePage = MakeLink(this, QStringLiteral("lblHomePage"),
+                                 tr("Click here to visit %1").arg(modHelp::kMainSiteHost),
                                  Look::TwipsRect(2640, 1800, 4050, 195));
     //: Spoken name of a link; %1 is the forum's host name.
     lblHomePage->setAccessibleName(tr("Visit %1").arg(modHelp::kMainSiteHost));

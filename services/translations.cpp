@@ -5,9 +5,8 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
-
-#include <memory>
 
 namespace Translations {
 
@@ -17,10 +16,11 @@ const QString kCatalogueFolder = QStringLiteral(":/i18n");
 const QString kProgramCatalogue = QStringLiteral("orv-vestral-number_");
 const QString kQtCatalogue = QStringLiteral("qtbase_");
 
+// The translators belong to the application object and end with it.
 struct Installed {
     QString language;
-    std::unique_ptr<QTranslator> program;
-    std::unique_ptr<QTranslator> qt;
+    QPointer<QTranslator> program;
+    QPointer<QTranslator> qt;
 };
 
 Installed &Current()
@@ -32,24 +32,25 @@ Installed &Current()
 void RemoveInstalled()
 {
     Installed &installed = Current();
-    for (const std::unique_ptr<QTranslator> *translator : {&installed.program, &installed.qt}) {
-        if (*translator)
-            QCoreApplication::removeTranslator(translator->get());
+    for (QPointer<QTranslator> *translator : {&installed.program, &installed.qt}) {
+        if (*translator) {
+            QCoreApplication::removeTranslator(*translator);
+            delete translator->data();
+        }
+        *translator = nullptr;
     }
-    installed.program.reset();
-    installed.qt.reset();
     installed.language.clear();
 }
 
 // Qt's own catalogue: the one compiled into the program, else the one the
 // system's Qt installation carries.
-std::unique_ptr<QTranslator> LoadQtCatalogue(const QString &language)
+QTranslator *LoadQtCatalogue(const QString &language)
 {
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(kQtCatalogue + language, kCatalogueFolder))
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(kQtCatalogue + language, kCatalogueFolder)
+        || translator->load(kQtCatalogue + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return translator;
-    if (translator->load(kQtCatalogue + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return translator;
+    delete translator;
     return nullptr;
 }
 
@@ -90,16 +91,18 @@ bool InstallLanguage(const QString &language)
     if (language.isEmpty())
         return true;
 
-    auto program = std::make_unique<QTranslator>();
-    if (!program->load(kProgramCatalogue + language, kCatalogueFolder))
+    auto *program = new QTranslator(QCoreApplication::instance());
+    if (!program->load(kProgramCatalogue + language, kCatalogueFolder)) {
+        delete program;
         return false;
+    }
     Installed &installed = Current();
     installed.qt = LoadQtCatalogue(language);
     if (installed.qt)
-        QCoreApplication::installTranslator(installed.qt.get());
+        QCoreApplication::installTranslator(installed.qt);
     // Installed last, so the program's own texts are looked up first.
-    installed.program = std::move(program);
-    QCoreApplication::installTranslator(installed.program.get());
+    installed.program = program;
+    QCoreApplication::installTranslator(program);
     installed.language = language;
     return true;
 }

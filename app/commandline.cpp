@@ -3,7 +3,9 @@
 #include "core/numerology.h"
 #include "services/appinfo.h"
 #include "services/birthdate.h"
+#include "services/resulttext.h"
 #include "services/text.h"
+#include "services/translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -123,13 +125,15 @@ bool AnswersInTerminal(int argc)
 
 QString ReadingText(int number)
 {
-    QString text = QString::fromStdString(core::BuildResultText(number));
+    // The text the result window shows, in the user's language.
+    QString text = ResultText::Build(number);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }
 
 int Run(const QStringList &arguments)
 {
+    Translations::InstallSystemLanguage();
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(

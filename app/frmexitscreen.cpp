@@ -10,6 +10,7 @@
 #include "services/text.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -24,8 +25,6 @@ namespace {
 // &H00C00000& and &H00800000& of the design are BGR values.
 const QColor kDarkBlue(0, 0, 192);
 const QColor kNavy(0, 0, 128);
-
-const QString kMessagePlaceholder = QStringLiteral("Your Message");
 
 QPointer<frmExitScreen> &TheExitScreen()
 {
@@ -55,15 +54,16 @@ QGroupBox *MakeNavyFrame(QWidget *parent, const QString &name, const QString &ca
     return frame;
 }
 
-QLineEdit *MakeField(QWidget *parent, const QString &name, const QString &text, const QRect &twips)
+QLineEdit *MakeField(QWidget *parent, const QString &name, modTellAFriend::Field kind, const QRect &twips)
 {
+    const QString text = modTellAFriend::Placeholder(kind);
     auto *field = new QLineEdit(text, parent);
     field->setObjectName(name);
     field->setGeometry(twips);
     field->setFont(Look::SansSerifFont(8.25));
     // The placeholder names the field for a screen reader too.
     field->setAccessibleName(text);
-    field->setAccessibleDescription(QStringLiteral("Part of the Refer A Friend form"));
+    field->setAccessibleDescription(QCoreApplication::translate("frmExitScreen", "Part of the Refer A Friend form"));
     return field;
 }
 
@@ -110,34 +110,43 @@ frmExitScreen::~frmExitScreen() = default;
 QStringList frmExitScreen::AppealTexts()
 {
     const QString &site = modHelp::kMainSiteHost;
+    // One of the four is drawn at random; each is word-wrapped in bold in a
+    // box of about 465 x 73 pixels (four lines).
     return {
-        QStringLiteral("Programs like this one can be created and maintained only with your support. The best "
-                       "way to support us is to visit %1 regularly and take part in its discussions and other "
-                       "activities.")
+        //: Appeal on the exit screen; %1 is the forum's host name. At most four lines in the box.
+        tr("Programs like this one can be created and maintained only with your support. The best "
+           "way to support us is to visit %1 regularly and take part in its discussions and other "
+           "activities.")
             .arg(site),
-        QStringLiteral("Please visit %1 regularly and support it by taking part in its discussions and "
-                       "activities. We cannot support and maintain these programs without your regular visits.")
+        //: Appeal on the exit screen; %1 is the forum's host name. At most four lines in the box.
+        tr("Please visit %1 regularly and support it by taking part in its discussions and "
+           "activities. We cannot support and maintain these programs without your regular visits.")
             .arg(site),
-        QStringLiteral("%1 is a free online discussion forum on numerology. Please help us develop and maintain "
-                       "this program by visiting it regularly.")
+        //: Appeal on the exit screen; %1 is the forum's host name. At most four lines in the box.
+        tr("%1 is a free online discussion forum on numerology. Please help us develop and maintain "
+           "this program by visiting it regularly.")
             .arg(site),
-        QStringLiteral("%1 needs your help. Visiting it regularly and taking part in its discussions and "
-                       "activities helps us maintain it and develop more programs like this one.")
+        //: Appeal on the exit screen; %1 is the forum's host name. At most four lines in the box.
+        tr("%1 needs your help. Visiting it regularly and taking part in its discussions and "
+           "activities helps us maintain it and develop more programs like this one.")
             .arg(site),
     };
 }
 
 void frmExitScreen::CreateControls()
 {
-    cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    //: Button that ends the program; & marks the access key. About 10 characters.
+    cmdClose = new QPushButton(tr("E&xit"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(Look::TwipsRect(6000, 2760, 1245, 375));
     connect(cmdClose, &QPushButton::clicked, this, &frmExitScreen::cmdClose_Click);
-    cmdClose->setAccessibleName(QStringLiteral("Exit"));
-    cmdClose->setAccessibleDescription(QStringLiteral("End the program"));
+    //: Spoken name of the Exit button.
+    cmdClose->setAccessibleName(tr("Exit"));
+    cmdClose->setAccessibleDescription(tr("End the program"));
 
     // A check box drawn as a button: a toggle that springs back at once.
-    Check1 = new QPushButton(QStringLiteral("Visit %1 Now!").arg(modHelp::kMainSiteHost), this);
+    //: Large button on the exit screen; %1 is the forum's host name. One line of about 479 pixels in 14 pt.
+    Check1 = new QPushButton(tr("Visit %1 Now!").arg(modHelp::kMainSiteHost), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setCheckable(true);
     Check1->setGeometry(Look::TwipsRect(30, 2040, 7185, 555));
@@ -145,8 +154,9 @@ void frmExitScreen::CreateControls()
     Check1->setCursor(Look::LinkCursor());
     SetColour(Check1, QPalette::ButtonText, kDarkBlue);
     connect(Check1, &QPushButton::clicked, this, &frmExitScreen::Check1_Click);
-    Check1->setAccessibleName(QStringLiteral("Visit ") + modHelp::kMainSiteHost);
-    Check1->setAccessibleDescription(QStringLiteral("Opens the forum's home page in your web browser"));
+    //: Spoken name of a link; %1 is the forum's host name.
+    Check1->setAccessibleName(tr("Visit %1").arg(modHelp::kMainSiteHost));
+    Check1->setAccessibleDescription(tr("Opens the forum's home page in your web browser"));
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -167,26 +177,28 @@ void frmExitScreen::CreateControls()
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Frame2 = MakeNavyFrame(this, QStringLiteral("Frame2"), QStringLiteral("Refer A Friend"),
+    //: Caption of the referral form's frame; bold, one line of about 470 pixels.
+    Frame2 = MakeNavyFrame(this, QStringLiteral("Frame2"), tr("Refer A Friend"),
                            Look::TwipsRect(120, 3240, 7065, 1455));
 
-    txtName = MakeField(Frame2, QStringLiteral("txtName"), QStringLiteral("Your Name"),
+    txtName = MakeField(Frame2, QStringLiteral("txtName"), modTellAFriend::Field::SenderName,
                         Look::TwipsRect(85, 360, 3375, 285));
 
-    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
+    //: Button of the referral form; & marks the access key. One bold line of about 225 pixels.
+    cmdSubmit = new QPushButton(tr("Refer A Friend &Now"), Frame2);
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     cmdSubmit->setGeometry(Look::TwipsRect(1920, 1080, 3375, 285));
     cmdSubmit->setFont(Look::VerdanaFont(8.25, true));
     connect(cmdSubmit, &QPushButton::clicked, this, &frmExitScreen::cmdSubmit_Click);
-    cmdSubmit->setAccessibleName(QStringLiteral("Refer A Friend Now"));
-    cmdSubmit->setAccessibleDescription(
-        QStringLiteral("Opens the referral page in your web browser with the details you entered"));
+    //: Spoken name of the Refer A Friend Now button.
+    cmdSubmit->setAccessibleName(tr("Refer A Friend Now"));
+    cmdSubmit->setAccessibleDescription(tr("Opens the referral page in your web browser with the details you entered"));
 
-    txtEmail = MakeField(Frame2, QStringLiteral("txtEmail"), QStringLiteral("Your Email Address"),
+    txtEmail = MakeField(Frame2, QStringLiteral("txtEmail"), modTellAFriend::Field::SenderEmail,
                          Look::TwipsRect(3600, 360, 3375, 285));
-    txtFriendEmail = MakeField(Frame2, QStringLiteral("txtFriendEmail"), QStringLiteral("Friend's Email Address"),
+    txtFriendEmail = MakeField(Frame2, QStringLiteral("txtFriendEmail"), modTellAFriend::Field::FriendEmail,
                                Look::TwipsRect(3600, 720, 3375, 285));
-    txtFriendName = MakeField(Frame2, QStringLiteral("txtFriendName"), QStringLiteral("Friend's Name"),
+    txtFriendName = MakeField(Frame2, QStringLiteral("txtFriendName"), modTellAFriend::Field::FriendName,
                               Look::TwipsRect(85, 720, 3375, 285));
 
     // Lies below the frame's visible area, so it is never seen; it still
@@ -197,17 +209,19 @@ void frmExitScreen::CreateControls()
     txtMessage->setFont(Look::SansSerifFont(8.25));
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
-    SetMessageText(kMessagePlaceholder + QStringLiteral("\r\n"));
-    txtMessage->setAccessibleName(QStringLiteral("Your Message"));
-    txtMessage->setAccessibleDescription(QStringLiteral("A message to your friend"));
+    SetMessageText(modTellAFriend::Placeholder(modTellAFriend::Field::Message) + QStringLiteral("\r\n"));
+    txtMessage->setAccessibleName(modTellAFriend::Placeholder(modTellAFriend::Field::Message));
+    txtMessage->setAccessibleDescription(tr("A message to your friend"));
 
-    Frame6 = MakeNavyFrame(this, QStringLiteral("Frame6"), QStringLiteral("Download More Programs"),
+    //: Caption of the right-hand frame; bold, one line of about 235 pixels.
+    Frame6 = MakeNavyFrame(this, QStringLiteral("Frame6"), tr("Download More Programs"),
                            Look::TwipsRect(7320, 120, 3735, 4575));
 
-    Label3 = new QLabel(QStringLiteral("If you enjoyed this program, you will also like our other programs: "
-                                       "astrology, psychic, tarot, numerology and occult software, made with "
-                                       "the same care as this one.\n\nDownload them today and share them with "
-                                       "your friends."),
+    //: Text of the right-hand frame, word-wrapped in a box of about 233 x 257 pixels. \n\n starts a paragraph.
+    Label3 = new QLabel(tr("If you enjoyed this program, you will also like our other programs: "
+                           "astrology, psychic, tarot, numerology and occult software, made with "
+                           "the same care as this one.\n\nDownload them today and share them with "
+                           "your friends."),
                         Frame6);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(Look::TwipsRect(120, 360, 3495, 3855));
@@ -215,15 +229,16 @@ void frmExitScreen::CreateControls()
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblGoToHome = new Look::LinkLabel(QStringLiteral("See Our Complete Catalogue"), Frame6);
+    //: Link at the foot of the right-hand frame; bold, one line of at most about 240 pixels.
+    lblGoToHome = new Look::LinkLabel(tr("See Our Complete Catalogue"), Frame6);
     lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
     lblGoToHome->setFont(Look::VerdanaFont(9, true, true));
     SetColour(lblGoToHome, QPalette::WindowText, Qt::yellow);
     lblGoToHome->move(Look::Twips(75), Look::Twips(4250));
     lblGoToHome->adjustSize();
     connect(lblGoToHome, &Look::LinkLabel::clicked, this, &frmExitScreen::lblGoToHome_Click);
-    lblGoToHome->setAccessibleName(QStringLiteral("See our complete catalogue"));
-    lblGoToHome->setAccessibleDescription(QStringLiteral("Opens the catalogue of our programs in your web browser"));
+    lblGoToHome->setAccessibleName(tr("See our complete catalogue"));
+    lblGoToHome->setAccessibleDescription(tr("Opens the catalogue of our programs in your web browser"));
 
     for (QWidget *field : {static_cast<QWidget *>(txtName), static_cast<QWidget *>(txtEmail),
                            static_cast<QWidget *>(txtFriendEmail), static_cast<QWidget *>(txtFriendName),
@@ -281,15 +296,16 @@ void frmExitScreen::SetFieldText(QWidget *field, const QString &text)
 
 QString frmExitScreen::Placeholder(QWidget *field) const
 {
+    using modTellAFriend::Field;
     if (field == txtName)
-        return QStringLiteral("Your Name");
+        return modTellAFriend::Placeholder(Field::SenderName);
     if (field == txtEmail)
-        return QStringLiteral("Your Email Address");
+        return modTellAFriend::Placeholder(Field::SenderEmail);
     if (field == txtFriendName)
-        return QStringLiteral("Friend's Name");
+        return modTellAFriend::Placeholder(Field::FriendName);
     if (field == txtFriendEmail)
-        return QStringLiteral("Friend's Email Address");
-    return kMessagePlaceholder;
+        return modTellAFriend::Placeholder(Field::FriendEmail);
+    return modTellAFriend::Placeholder(Field::Message);
 }
 
 bool frmExitScreen::eventFilter(QObject *watched, QEvent *event)
@@ -331,7 +347,7 @@ bool frmExitScreen::EmailField_KeyPress(QWidget *field, const QString &typed)
     // Only a typed blank is refused; a pasted one goes through.
     if (typed != QLatin1String(" "))
         return false;
-    MsgBox::Show(QStringLiteral("Email Address Cannot Contain Space"), MsgBox::Icon::Critical, MsgBox::Buttons::Ok,
+    MsgBox::Show(tr("Email Address Cannot Contain Space"), MsgBox::Icon::Critical, MsgBox::Buttons::Ok,
                  MsgBox::Answer::Ok, this);
     field->setFocus(Qt::OtherFocusReason);
     return true;
@@ -350,15 +366,15 @@ void frmExitScreen::cmdSubmit_Click()
         MsgBox::Show(message, MsgBox::Icon::Critical, MsgBox::Buttons::Ok, MsgBox::Answer::Ok, this);
     };
     if (data.senderEmail == data.friendEmail) {
-        refuse(QStringLiteral("Please Enter Distinct Email Addresses"));
+        refuse(tr("Please Enter Distinct Email Addresses"));
         return;
     }
     if (!data.senderEmail.contains(QLatin1Char('@')) || !data.friendEmail.contains(QLatin1Char('@'))) {
-        refuse(QStringLiteral("Please Enter Proper Email Address"));
+        refuse(tr("Please Enter Proper Email Address"));
         return;
     }
     if (!data.senderEmail.contains(QLatin1Char('.')) || !data.friendEmail.contains(QLatin1Char('.'))) {
-        refuse(QStringLiteral("Please Enter Proper Email Address"));
+        refuse(tr("Please Enter Proper Email Address"));
         return;
     }
     modTellAFriend::SendReferral(this);

@@ -3,6 +3,7 @@
 #include "services/links.h"
 #include "services/messagebox.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace modTellAFriend {
@@ -11,6 +12,28 @@ ReferralData &Referral()
 {
     static ReferralData data;
     return data;
+}
+
+QString Placeholder(Field field)
+{
+    switch (field) {
+    case Field::SenderName:
+        //: Placeholder inside a field of the Refer A Friend form, about 225 pixels wide.
+        return QCoreApplication::translate("modTellAFriend", "Your Name");
+    case Field::SenderEmail:
+        //: Placeholder inside a field of the Refer A Friend form, about 225 pixels wide.
+        return QCoreApplication::translate("modTellAFriend", "Your Email Address");
+    case Field::Message:
+        //: Text of the message to the friend until the sender writes one.
+        return QCoreApplication::translate("modTellAFriend", "Your Message");
+    case Field::FriendName:
+        //: Placeholder inside a field of the Refer A Friend form, about 225 pixels wide.
+        return QCoreApplication::translate("modTellAFriend", "Friend's Name");
+    case Field::FriendEmail:
+        //: Placeholder inside a field of the Refer A Friend form, about 225 pixels wide.
+        return QCoreApplication::translate("modTellAFriend", "Friend's Email Address");
+    }
+    return {};
 }
 
 QString BuildReferralAddress(const ReferralData &data)
@@ -32,20 +55,21 @@ void SendReferral(QWidget *owner)
 
     struct Check {
         const QString &value;
-        const char *placeholder;
+        Field field;
         const char *message;
     };
     const Check checks[] = {
-        {data.senderName, "Your Name", "Please Enter Your Name"},
-        {data.senderEmail, "Your Email Address", "Please Enter Your Email"},
-        {data.message, "Your Message", "Please Enter Your Message"},
-        {data.friendName, "Friend's Name", "Please Enter Your Friend's Name"},
-        {data.friendEmail, "Friend's Email Address", "Please Enter Your Friend's Email"},
+        {data.senderName, Field::SenderName, QT_TRANSLATE_NOOP("modTellAFriend", "Please Enter Your Name")},
+        {data.senderEmail, Field::SenderEmail, QT_TRANSLATE_NOOP("modTellAFriend", "Please Enter Your Email")},
+        {data.message, Field::Message, QT_TRANSLATE_NOOP("modTellAFriend", "Please Enter Your Message")},
+        {data.friendName, Field::FriendName, QT_TRANSLATE_NOOP("modTellAFriend", "Please Enter Your Friend's Name")},
+        {data.friendEmail, Field::FriendEmail,
+         QT_TRANSLATE_NOOP("modTellAFriend", "Please Enter Your Friend's Email")},
     };
     for (const Check &check : checks) {
-        if (check.value.isEmpty() || check.value == QLatin1String(check.placeholder)) {
-            MsgBox::Show(QString::fromLatin1(check.message), MsgBox::Icon::Critical, MsgBox::Buttons::Ok,
-                         MsgBox::Answer::Ok, owner);
+        if (check.value.isEmpty() || check.value == Placeholder(check.field)) {
+            MsgBox::Show(QCoreApplication::translate("modTellAFriend", check.message), MsgBox::Icon::Critical,
+                         MsgBox::Buttons::Ok, MsgBox::Answer::Ok, owner);
             return;
         }
     }

@@ -25,6 +25,13 @@ struct ReferralData {
 // The one module-wide record.
 ReferralData &Referral();
 
+// The form's five fields, in the order SendReferral checks them.
+enum class Field { SenderName, SenderEmail, Message, FriendName, FriendEmail };
+
+// The text a field shows while nothing is typed in it, in the user's
+// language. A value still equal to it counts as not given.
+QString Placeholder(Field field);
+
 // The referral page's address: the main site's "/kelda-refer-a-friend.php"
 // with taf1 to taf6 in that order. Every value is percent-encoded as UTF-8,
 // so "&", "#", "=", "+", "%" and line breaks arrive as typed. Pure: depends on

@@ -1,6 +1,8 @@
 // How the program fits together
 //
-// Startup() is the whole life of a run. It refuses a second copy (the lock of
+// Startup() is the whole life of a run. It installs the catalogues of the
+// desktop's language (Translations), so that every text from the first
+// message on speaks it, refuses a second copy (the lock of
 // SingleInstanceGuard), seeds the one random generator, runs the update
 // reminder, creates and shows the input window frmMain (whose loading runs
 // the reminder again, never due then, and fills its lists), lets
@@ -26,6 +28,7 @@
 #include "services/messagebox.h"
 #include "services/random.h"
 #include "services/settings.h"
+#include "services/translations.h"
 #include "windows/input/frmmain.h"
 
 #include <QApplication>
@@ -35,10 +38,12 @@ int Startup()
     // Closing the last visible window leads to the exit screen, never
     // straight to the end: only EndProgram ends a run.
     QApplication::setQuitOnLastWindowClosed(false);
+    Translations::InstallSystemLanguage();
 
     SingleInstanceGuard guard;
     if (!guard.TryAcquire()) {
-        MsgBox::Show(QStringLiteral("Application is already running"), MsgBox::Icon::Information);
+        MsgBox::Show(QCoreApplication::translate("Startup", "Application is already running"),
+                     MsgBox::Icon::Information);
         modHelp::EndProgram();
         return 0;
     }

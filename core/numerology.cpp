@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+// Marks a text for the translators' catalogue without translating it: the
+// catalogue tool reads this name, and the windows translate the English text
+// in the "ResultText" context when they show it. The core stays free of any
+// translation machinery.
+#define QT_TRANSLATE_NOOP(context, text) text
+
 namespace core {
 
 namespace {
@@ -10,8 +16,11 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 
 constexpr std::string_view kIntroduction =
-    "The Vestral Number reveals your particular way of thinking. This number describes your "
-    "logical ability and the lays a map of the way your mind works.";
+    //: Introduction of the result text, between the number and the reading.
+    //: "the lays a map" is a slip for "lays out a map": translate what it means.
+    QT_TRANSLATE_NOOP("ResultText",
+                      "The Vestral Number reveals your particular way of thinking. This number describes your "
+                      "logical ability and the lays a map of the way your mind works.");
 
 constexpr std::string_view kHeaderPrefix = "Your Vestral Number is: ";
 
@@ -23,48 +32,77 @@ struct Reading {
 // The texts are kept exactly as written, including the double blanks of 7 and
 // the "get into. brightly." of 11.
 constexpr std::array<Reading, 11> kReadings{{
-    {1, "You do not copy ideas but are an innovative thinker. You do not listen to others ideas. "
-        "You view things from a different point of view that doesn't match that of others. You think "
-        "to the point and don't accommodate for a contingency plan. You do not like others pointing "
-        "out your mistakes. You fight till the end and do not give up."},
-    {2, "You are a very careful thinker, finding solutions to problems that best suit everyone. You "
-        "prefer to interact with others, thinking and creating together before coming to a final "
-        "decision. You may be a dreamer but have strong intuitive powers. Others may easily influence "
-        "you."},
-    {3, "You have a creative nature. You are supposed to be a deep thinker. You believe in your "
-        "intuition than think logically. You are very emotional and take things to heart very easily. "
-        "You come with the best solutions but your mind is generally full of ten different ideas at the "
-        "same time."},
-    {4, "Different ideas wander in your mind. But you are a methodical thinker. You stick with what "
-        "works, the tried and true. You have an organized and orderly way of thinking and very "
-        "practical. You are good at planning and organizing. But sometimes may be a bit too rigid."},
-    {5, "You are a spontaneous and unconventional thinker. You are always full of new and innovative "
-        "ideas and ready to take risks needed to implement your thoughts. You are able to adapt your "
-        "way of thinking according to the situation, changing with the times and circumstances. You "
-        "have a very quick and able mind."},
-    {6, "You often lose concentration, focusing solely on details and what needs to be done. You do "
-        "not look at the bigger picture. You are a sensitive and emotional thinker. You are practical "
-        "but do not give much thought to the secondary parts and just concentrate on the primary parts "
-        "of any problem."},
-    {7, "You got a deep analytical way of thinking.  Vague answers never satisfy you; you want to "
-        "understand and know the situation completely.  You are good at analyzing situations and "
-        "finding the correct answers. You are a perfectionist. You have great grasping power and "
-        "analytical approach that will take you towards success."},
-    {8, "You have a quick mind always look for big picture. You avoid irrelevant details and leave "
-        "those matters for others to tackle. You understand things quickly and easily, often becoming "
-        "frustrated with those who cannot see what you see. You may be impatient an irrational at times "
-        "but take care of yourself very well. You are a visionary and full of ideas."},
-    {9, "You want this world to be a place where equality and peace go hand in hand. You are full of "
-        "compassion and understanding. You are more spiritual than rational. Your intuition is very "
-        "strong. You have clear idea of the big picture and understand how everything fits in."},
-    {11, "You are creative, innovative and will shine in which field you wish get into. brightly. You "
-         "can express yourself and share your thoughts with others, combining teamwork and excellent "
-         "ideas. You may have no idea about your dynamic nature. You are spiritually inclined but may "
-         "not realize it that easily."},
-    {22, "You combine the methodology of the Number Four with the dreams of the Number Two. You are a "
-         "dreamer and thinker. You can look at the big picture as well the details. You can not only "
-         "dream big but also work hard to lay the foundation for your ideas. You are highly intuitive "
-         "and may get premonitions."},
+    //: Reading of the Vestral Number 1, shown in the result window.
+    {1, QT_TRANSLATE_NOOP("ResultText",
+                          "You do not copy ideas but are an innovative thinker. You do not listen to others ideas. "
+                          "You view things from a different point of view that doesn't match that of others. You "
+                          "think to the point and don't accommodate for a contingency plan. You do not like others "
+                          "pointing out your mistakes. You fight till the end and do not give up.")},
+    //: Reading of the Vestral Number 2, shown in the result window.
+    {2, QT_TRANSLATE_NOOP("ResultText",
+                          "You are a very careful thinker, finding solutions to problems that best suit everyone. "
+                          "You prefer to interact with others, thinking and creating together before coming to a "
+                          "final decision. You may be a dreamer but have strong intuitive powers. Others may "
+                          "easily influence you.")},
+    //: Reading of the Vestral Number 3, shown in the result window.
+    {3, QT_TRANSLATE_NOOP("ResultText",
+                          "You have a creative nature. You are supposed to be a deep thinker. You believe in your "
+                          "intuition than think logically. You are very emotional and take things to heart very "
+                          "easily. You come with the best solutions but your mind is generally full of ten "
+                          "different ideas at the same time.")},
+    //: Reading of the Vestral Number 4, shown in the result window.
+    {4, QT_TRANSLATE_NOOP("ResultText",
+                          "Different ideas wander in your mind. But you are a methodical thinker. You stick with "
+                          "what works, the tried and true. You have an organized and orderly way of thinking and "
+                          "very practical. You are good at planning and organizing. But sometimes may be a bit too "
+                          "rigid.")},
+    //: Reading of the Vestral Number 5, shown in the result window.
+    {5, QT_TRANSLATE_NOOP("ResultText",
+                          "You are a spontaneous and unconventional thinker. You are always full of new and "
+                          "innovative ideas and ready to take risks needed to implement your thoughts. You are "
+                          "able to adapt your way of thinking according to the situation, changing with the times "
+                          "and circumstances. You have a very quick and able mind.")},
+    //: Reading of the Vestral Number 6, shown in the result window.
+    {6, QT_TRANSLATE_NOOP("ResultText",
+                          "You often lose concentration, focusing solely on details and what needs to be done. You "
+                          "do not look at the bigger picture. You are a sensitive and emotional thinker. You are "
+                          "practical but do not give much thought to the secondary parts and just concentrate on "
+                          "the primary parts of any problem.")},
+    //: Reading of the Vestral Number 7, shown in the result window.
+    //: The double blanks need not be kept.
+    {7, QT_TRANSLATE_NOOP("ResultText",
+                          "You got a deep analytical way of thinking.  Vague answers never satisfy you; you want "
+                          "to understand and know the situation completely.  You are good at analyzing situations "
+                          "and finding the correct answers. You are a perfectionist. You have great grasping power "
+                          "and analytical approach that will take you towards success.")},
+    //: Reading of the Vestral Number 8, shown in the result window.
+    //: "impatient an irrational" means "impatient and irrational".
+    {8, QT_TRANSLATE_NOOP("ResultText",
+                          "You have a quick mind always look for big picture. You avoid irrelevant details and "
+                          "leave those matters for others to tackle. You understand things quickly and easily, "
+                          "often becoming frustrated with those who cannot see what you see. You may be impatient "
+                          "an irrational at times but take care of yourself very well. You are a visionary and "
+                          "full of ideas.")},
+    //: Reading of the Vestral Number 9, shown in the result window.
+    {9, QT_TRANSLATE_NOOP("ResultText",
+                          "You want this world to be a place where equality and peace go hand in hand. You are "
+                          "full of compassion and understanding. You are more spiritual than rational. Your "
+                          "intuition is very strong. You have clear idea of the big picture and understand how "
+                          "everything fits in.")},
+    //: Reading of the Vestral Number 11, shown in the result window.
+    //: "will shine in which field you wish get into. brightly." means "will shine brightly in whichever field
+    //: you choose".
+    {11, QT_TRANSLATE_NOOP("ResultText",
+                          "You are creative, innovative and will shine in which field you wish get into. brightly. "
+                          "You can express yourself and share your thoughts with others, combining teamwork and "
+                          "excellent ideas. You may have no idea about your dynamic nature. You are spiritually "
+                          "inclined but may not realize it that easily.")},
+    //: Reading of the Vestral Number 22, shown in the result window.
+    {22, QT_TRANSLATE_NOOP("ResultText",
+                          "You combine the methodology of the Number Four with the dreams of the Number Two. You "
+                          "are a dreamer and thinker. You can look at the big picture as well the details. You can "
+                          "not only dream big but also work hard to lay the foundation for your ideas. You are "
+                          "highly intuitive and may get premonitions.")},
 }};
 
 std::uint64_t Magnitude(std::int64_t value)

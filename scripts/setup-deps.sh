@@ -7,11 +7,13 @@ packages=(
     # build
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev
+    # translations: lupdate and lrelease, and Qt's own catalogues
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libbenchmark-dev
     # fuzzing and sanitizers
     clang libclang-rt-14-dev
     # real-window tests, screenshots and text recognition
-    xvfb xauth xdotool openbox x11-utils imagemagick tesseract-ocr tesseract-ocr-eng
+    xvfb xauth xdotool openbox x11-utils imagemagick tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
     fonts-dejavu-core
     # reading back saved and printed PDF files
     poppler-utils

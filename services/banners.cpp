@@ -1,8 +1,10 @@
 #include "services/banners.h"
 
 #include "services/links.h"
+#include "services/translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 namespace Banners {
 
@@ -44,8 +46,12 @@ QString SloganCaption()
 {
     // Short enough for two lines, so "Visit ... Now" stays above the
     // frame's bottom edge, where the label is clipped.
-    return QStringLiteral("The most popular online discussion board. The best numerology resource. Visit ")
-           + modHelp::kMainSiteHost + QStringLiteral(" Now");
+    //: Top banner, underlined, centred and word-wrapped in about 408 x 39 pixels: at most two lines.
+    //: %1 is the forum's host name.
+    return QCoreApplication::translate("Banners",
+                                       "The most popular online discussion board. The best numerology resource. "
+                                       "Visit %1 Now")
+        .arg(modHelp::kMainSiteHost);
 }
 
 Controls Create(QWidget *parent, const Geometry &geometry)
@@ -73,20 +79,24 @@ Controls Create(QWidget *parent, const Geometry &geometry)
     c.fraFullBrand->setAutoFillBackground(true);
 
     // Created in reverse so that lblCobrand starts in front.
-    c.lblFullBrand = MakeOfferLabel(c.fraFullBrand, QStringLiteral("lblFullBrand"), kFullBrandCaption, 165);
+    c.lblFullBrand = MakeOfferLabel(c.fraFullBrand, QStringLiteral("lblFullBrand"),
+                                    Translations::Translate("Banners", kFullBrandCaption), 165);
     c.lblCobrand = MakeOfferLabel(c.fraFullBrand, QStringLiteral("lblCobrand"),
-                                  Look::CaptionText(kCoBrandDesignCaption), 160);
+                                  Look::CaptionText(Translations::Translate("Banners", kCoBrandDesignCaption)), 160);
     c.lblCobrand->raise();
     QObject::connect(c.lblCobrand, &Look::LinkLabel::clicked, [] { modHelp::OpenCoBrandPage(); });
     QObject::connect(c.lblFullBrand, &Look::LinkLabel::clicked, [] { modHelp::OpenFullBrandPage(); });
 
-    c.Label61->setAccessibleName(QStringLiteral("Visit ") + modHelp::kMainSiteHost);
-    c.Label61->setAccessibleDescription(QStringLiteral("Opens the home page in your web browser"));
-    c.lblCobrand->setAccessibleName(QStringLiteral("Co-brand this software"));
-    c.lblCobrand->setAccessibleDescription(QStringLiteral("Opens the co-branding offer page in your web browser"));
-    c.lblFullBrand->setAccessibleName(QStringLiteral("Home business opportunity"));
+    //: Spoken name of a link; %1 is the forum's host name.
+    c.Label61->setAccessibleName(QCoreApplication::translate("Banners", "Visit %1").arg(modHelp::kMainSiteHost));
+    c.Label61->setAccessibleDescription(
+        QCoreApplication::translate("Banners", "Opens the home page in your web browser"));
+    c.lblCobrand->setAccessibleName(QCoreApplication::translate("Banners", "Co-brand this software"));
+    c.lblCobrand->setAccessibleDescription(
+        QCoreApplication::translate("Banners", "Opens the co-branding offer page in your web browser"));
+    c.lblFullBrand->setAccessibleName(QCoreApplication::translate("Banners", "Home business opportunity"));
     c.lblFullBrand->setAccessibleDescription(
-        QStringLiteral("Opens the full-branding offer page in your web browser"));
+        QCoreApplication::translate("Banners", "Opens the full-branding offer page in your web browser"));
 
     return c;
 }

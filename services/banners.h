@@ -11,13 +11,17 @@ namespace Banners {
 
 // Label61: a slogan, then "Visit " + the main site's host + " Now".
 QString SloganCaption();
-// The co-branding caption as designed, with "&&" for one "&".
-inline const QString kCoBrandDesignCaption = QStringLiteral(
-    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name "
-    "&&  link here. See \"Help\" for details.    Click Here for more info on co-branding.");
-inline const QString kFullBrandCaption = QStringLiteral(
-    "Home Business Opportunity. Start your own Internet business and make money online. Get this software "
-    "fully branded for your website. Click here for more details.");
+// The two offers in English, translated in the "Banners" context where the
+// labels are made. The co-branding caption as designed, with "&&" for one "&".
+//: Co-branding offer in the bottom banner, bold, centred and word-wrapped in about 399 x 41 pixels (three
+//: lines). "&&" shows as one "&". "Help" is the Help menu.
+inline const QString kCoBrandDesignCaption = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Banners", "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's "
+               "name &&  link here. See \"Help\" for details.    Click Here for more info on co-branding."));
+//: Full-branding offer in the bottom banner, bold, centred and word-wrapped in about 399 x 41 pixels (three lines).
+inline const QString kFullBrandCaption = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Banners", "Home Business Opportunity. Start your own Internet business and make money online. Get this "
+               "software fully branded for your website. Click here for more details."));
 
 struct Geometry {
     QRect frame2;       // twips, relative to the window

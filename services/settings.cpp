@@ -3,6 +3,7 @@
 #include "services/clock.h"
 #include "services/links.h"
 #include "services/messagebox.h"
+#include "services/translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -174,7 +175,8 @@ void CheckUpdateReminder()
         return;
 
     const MsgBox::Answer answer =
-        MsgBox::Show(kUpdatePrompt, MsgBox::Icon::Information, MsgBox::Buttons::YesNo, MsgBox::Answer::Yes);
+        MsgBox::Show(Translations::Translate("modHelp", kUpdatePrompt), MsgBox::Icon::Information,
+                     MsgBox::Buttons::YesNo, MsgBox::Answer::Yes);
     StoreToday();
     if (answer == MsgBox::Answer::Yes)
         OpenUpdatePage();

@@ -16,8 +16,11 @@ inline const QString kSettingsSection = QStringLiteral("Settings");
 inline const QString kDurationKey = QStringLiteral("Duration");
 
 // The reminder's question: two lines joined by a single carriage return.
-inline const QString kUpdatePrompt =
-    QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?");
+// In English; shown through Translations::Translate in the "modHelp" context.
+//: The update question (Yes and No). The line break is a lone carriage return; keep it as the break between the
+//: two lines. "There maybe" is a slip for "There may be".
+inline const QString kUpdatePrompt = QStringLiteral(QT_TRANSLATE_NOOP(
+    "modHelp", "There maybe an update to this software available\rDo you want to check for an update?"));
 
 // Each character's 8-bit (Latin-1) code plus 85; a character whose new code
 // would leave 0 to 255 is dropped.

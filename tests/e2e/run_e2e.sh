@@ -9,6 +9,12 @@
 #
 #   run_e2e.sh <program> [<folder for screenshots>]
 #
+# With E2E_LANGUAGE (a catalogue's language, "de"), E2E_LOCALE (the locale
+# the program starts under, "de_DE.UTF-8") and E2E_TRANSLATE (the
+# orv_translate_helper that prints a text in that language) it makes only the
+# language journey, reading the screen with tesseract's data for E2E_OCR_LANG
+# (default "deu").
+#
 # Prints one PASS or FAIL line per journey and "N passed, M failed" at the
 # end; exits 0 only when every journey passed. E2E_KEEP=1 keeps the work
 # folder (logs, OCR images) for a look after a failure.
@@ -106,6 +112,8 @@ fi
 
 # --- helpers ----------------------------------------------------------------
 
+OCR_LANG=eng
+[ -n "${E2E_LANGUAGE:-}" ] && OCR_LANG=${E2E_OCR_LANG:-deu}
 JOURNEY_OK=1
 PASSED=0
 FAILED=0
@@ -126,7 +134,7 @@ note() {
 start_program() {
     env -i PATH="$WORK/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" HOME="$WORK/home" \
         XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/runtime" \
-        LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb "$@" "$PROGRAM" >>"$WORK/program.log" 2>&1 &
+        LANG="${E2E_LOCALE:-en_US.UTF-8}" QT_QPA_PLATFORM=xcb "$@" "$PROGRAM" >>"$WORK/program.log" 2>&1 &
     STARTED_PID=$!
 }
 
@@ -195,7 +203,32 @@ ocr() {
     else
         convert "$image" -resize 300% -colorspace Gray -normalize "$out"
     fi
-    timeout 30 tesseract "$out" stdout --psm "$mode" 2>/dev/null | tr -s ' '
+    timeout 30 tesseract "$out" stdout -l "$OCR_LANG" --psm "$mode" 2>/dev/null | tr -s ' '
+}
+
+# shows_text <what> <expected> <read>: the text read from the screen holds the
+# expected text. In another language OCR misreads a letter now and then, so
+# there it must hold at least four in five of the expected text's words of
+# four letters or more, each whole or short of its first or last letter.
+shows_text() {
+    local what=$1 expected=$2 read=$3 word total=0 found=0
+    if [ -z "${E2E_LANGUAGE:-}" ]; then
+        [[ "$read" == *"$expected"* ]] || { fail "$what reads [$read], expected [$expected]"; return 1; }
+        return 0
+    fi
+    for word in $(LC_ALL=C tr -c 'A-Za-z0-9\200-\377' ' ' <<<"$expected"); do
+        [ ${#word} -ge 4 ] || continue
+        total=$((total + 1))
+        # A letter misread at a word's edge (the first one next to a frame's
+        # border) still counts.
+        if grep -qiF -e "$word" -e "${word:1}" -e "${word:0:-1}" <<<"$read"; then
+            found=$((found + 1))
+        fi
+    done
+    if [ "$total" -eq 0 ] || [ $((found * 5)) -lt $((total * 4)) ]; then
+        fail "$what reads [$read], expected [$expected] ($found of $total words)"
+        return 1
+    fi
 }
 
 # A point of a window given in twips of its design, plus a pixel offset for
@@ -405,11 +438,7 @@ expect_box() {
     read -r width height < <(identify -format '%w %h' "$LAST_SHOT")
     BOX_BUTTONS=$(ocr "$LAST_SHOT" "${width}x34+0+$((height - 34))" | tr '\n' ' ')
     BOX_TEXT=$text
-    if [[ "$text" != *"$expected"* ]]; then
-        fail "message box reads [$text], expected [$expected]"
-    else
-        note "message box '$title': $expected"
-    fi
+    shows_text "message box" "$expected" "$text" && note "message box '$title': $expected"
     activate "$box"
     keys Return
     wait_gone "$box" 5 || { fail "Enter did not dismiss the message box"; return 1; }
@@ -570,6 +599,76 @@ journey_4_refused_dates() {
     refuse_date 1 28 1 input-29-february-1901 'Please Enter Correct Date Or Month!' box-february
     # 31 April: a month of 30 days.
     refuse_date 3 30 100 input-31-april 'Please Enter Correct Date Or Month !' box-april
+}
+
+# tr_text <context> <English text> [<%1>]: the text in the journey's language.
+tr_text() {
+    "$E2E_TRANSLATE" "$E2E_LANGUAGE" "$@"
+}
+
+# The access key of a menu text: the letter after its single "&", in lower case.
+access_key() {
+    local text=${1//&&/}
+    text=${text#*&}
+    printf '%s' "${text:0:1}" | tr '[:upper:]' '[:lower:]'
+}
+
+# One journey in another language: the entry frame, a refused entry, Next
+# with the reading, Back, and the exit screen reached through the translated
+# access keys.
+journey_language() {
+    local lang=$E2E_LANGUAGE text expected reading file_key exit_key exit_screen
+    [ -x "${E2E_TRANSLATE:-}" ] || { fail "E2E_TRANSLATE names no helper"; return 1; }
+    # English on the screen would match an English catalogue entry as well.
+    for text in 'frmMain|Please Fill In The Below Details:' 'frmMain|Please Enter Your First Name' \
+        'frmMain|&File' 'frmExitScreen|Refer A Friend' 'ResultText|Your Vestral Number is: %1'; do
+        [ "$(tr_text "${text%%|*}" "${text#*|}")" != "${text#*|}" ] ||
+            fail "the $lang catalogue leaves '${text#*|}' in English"
+    done
+    [ "$JOURNEY_OK" -eq 1 ] || return 1
+    ensure_running || return 1
+    sleep 0.5
+    shot "$INPUT" "input-$lang"
+    # fraName's caption runs along its top edge at 80,720 twips.
+    text=$(ocr "$LAST_SHOT" "417x16+5+$((47 + MENU))" 7)
+    shows_text "the entry frame's caption" "$(tr_text frmMain 'Please Fill In The Below Details:')" "$text"
+
+    # Next with no first name is refused.
+    click_twips "$INPUT" $LAST_NAME_X $LAST_NAME_Y "$MENU"
+    type_text smith
+    click_twips "$INPUT" $NEXT_X $NEXT_Y "$MENU"
+    expect_box "$(tr_text frmMain 'Please Enter Your First Name')" "box-refusal-$lang"
+
+    # G on the 1st gives 8.
+    activate "$INPUT"
+    click_twips "$INPUT" $FIRST_NAME_X $FIRST_NAME_Y "$MENU"
+    type_text g
+    next_to_result || return 1
+    shot "$RESULT" "result-$lang"
+    text=$(ocr "$LAST_SHOT" "$RESULT_TEXT_CROP" | tr '\n' ' ')
+    shows_text "the result's header" "$(tr_text ResultText 'Your Vestral Number is: %1' 8)" "$text"
+    reading=$(tr_text ResultText 'You have a quick mind always look for big picture. You avoid irrelevant details and leave those matters for others to tackle. You understand things quickly and easily, often becoming frustrated with those who cannot see what you see. You may be impatient an irrational at times but take care of yourself very well. You are a visionary and full of ideas.')
+    # The box shows the reading's first lines without scrolling.
+    shows_text "the reading of 8" "$(cut -d' ' -f1-10 <<<"$reading")" "$text"
+    note "result: ${text:0:80}..."
+
+    back_to_input || return 1
+    file_key=$(access_key "$(tr_text frmMain '&File')")
+    exit_key=$(access_key "$(tr_text frmMain 'E&xit')")
+    menu_command "alt+$file_key" "$exit_key"
+    wait_gone "$INPUT" 5 || fail "File, Exit (alt+$file_key $exit_key) left the input window on screen"
+    exit_screen=$(wait_window "$CAPTION_RE" 10) || { fail "File, Exit showed no exit screen"; return 1; }
+    sleep 0.3
+    shot "$exit_screen" "exit-screen-$lang"
+    # Check1 at 30,2040 twips; Frame2's caption along the frame's top at 120,3240.
+    text=$(ocr "$LAST_SHOT" "479x37+2+136" 7)
+    shows_text "the exit screen's visit button" "$(tr_text frmExitScreen 'Visit %1 Now!' www.orvforum.example)" "$text"
+    text=$(ocr "$LAST_SHOT" "471x18+8+214" 7)
+    shows_text "the referral frame's caption" "$(tr_text frmExitScreen 'Refer A Friend')" "$text"
+
+    click_twips "$exit_screen" 6622 2947  # Exit
+    wait_process_end "$PROGRAM_PID" 10 || fail "Exit did not end the program within 10 s"
+    stop_program
 }
 
 menu_command() {
@@ -839,6 +938,14 @@ run() {
         FAILED=$((FAILED + 1))
     fi
 }
+
+if [ -n "${E2E_LANGUAGE:-}" ]; then
+    run "language $E2E_LANGUAGE under $E2E_LOCALE: refusal, result, Back, exit screen" journey_language
+    echo "screenshots: $SHOTS"
+    echo "$PASSED passed, $FAILED failed"
+    [ "$FAILED" -eq 0 ]
+    exit
+fi
 
 run "1 first start" journey_1_first_start
 run "2 JOHN on the 15th gives 8" journey_2_john

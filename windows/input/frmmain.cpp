@@ -8,6 +8,7 @@
 #include "services/look.h"
 #include "services/messagebox.h"
 #include "services/settings.h"
+#include "services/resulttext.h"
 #include "services/text.h"
 #include "windows/result/frmabout.h"
 #include "windows/result/frmvestralno.h"
@@ -105,7 +106,8 @@ frmMain::~frmMain() = default;
 
 void frmMain::CreateControls(QWidget *client)
 {
-    fraName = new CaptionFrame(QStringLiteral("Please Fill In The Below Details:"), client);
+    //: Caption of the frame around the whole entry; bold, on one line of about 40 characters.
+    fraName = new CaptionFrame(tr("Please Fill In The Below Details:"), client);
     fraName->setObjectName(QStringLiteral("fraName"));
     fraName->setGeometry(Look::TwipsRect(80, 720, 6255, 1605));
     fraName->setFont(FrameCaptionFont());
@@ -119,9 +121,12 @@ void frmMain::CreateControls(QWidget *client)
         label->adjustSize();
         return label;
     };
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("First Name"), 120, 240);
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Middle Name"), 2160, 240);
-    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Last Name"), 4200, 240);
+    //: Label above the first-name box; about 25 characters.
+    Label1 = makeLabel(QStringLiteral("Label1"), tr("First Name"), 120, 240);
+    //: Label above the middle-name box; about 25 characters.
+    Label4 = makeLabel(QStringLiteral("Label4"), tr("Middle Name"), 2160, 240);
+    //: Label above the last-name box; about 25 characters.
+    Label5 = makeLabel(QStringLiteral("Label5"), tr("Last Name"), 4200, 240);
 
     const auto makeNameBox = [this](const QString &name, const QRect &geometry, const QString &spoken) {
         auto *box = new QLineEdit(fraName);
@@ -132,21 +137,23 @@ void frmMain::CreateControls(QWidget *client)
         // QLineEdit's default of 32767 characters.
         box->setMaxLength(std::numeric_limits<int>::max());
         box->setAccessibleName(spoken);
-        box->setAccessibleDescription(QStringLiteral("Letters you type are written in capitals"));
+        //: Spoken by a screen reader for each name box.
+        box->setAccessibleDescription(tr("Letters you type are written in capitals"));
         box->installEventFilter(this);
         return box;
     };
-    txtFirstName = makeNameBox(QStringLiteral("txtFirstName"), Look::TwipsRect(90, 450, 1905, 345),
-                               QStringLiteral("First Name"));
-    txtMiddleName = makeNameBox(QStringLiteral("txtMiddleName"), Look::TwipsRect(2115, 450, 1965, 345),
-                                QStringLiteral("Middle Name"));
-    txtLastName = makeNameBox(QStringLiteral("txtLastName"), Look::TwipsRect(4200, 450, 1935, 345),
-                              QStringLiteral("Last Name"));
+    txtFirstName =
+        makeNameBox(QStringLiteral("txtFirstName"), Look::TwipsRect(90, 450, 1905, 345), tr("First Name"));
+    txtMiddleName =
+        makeNameBox(QStringLiteral("txtMiddleName"), Look::TwipsRect(2115, 450, 1965, 345), tr("Middle Name"));
+    txtLastName =
+        makeNameBox(QStringLiteral("txtLastName"), Look::TwipsRect(4200, 450, 1935, 345), tr("Last Name"));
     Label1->setBuddy(txtFirstName);
     Label4->setBuddy(txtMiddleName);
     Label5->setBuddy(txtLastName);
 
-    fraBirthDay = new CaptionFrame(QStringLiteral("Date Of Birth"), fraName);
+    //: Caption of the frame around the birth-date lists and Next; bold, about 40 characters.
+    fraBirthDay = new CaptionFrame(tr("Date Of Birth"), fraName);
     fraBirthDay->setObjectName(QStringLiteral("fraBirthDay"));
     fraBirthDay->setGeometry(Look::TwipsRect(120, 840, 6045, 645));
     fraBirthDay->setFont(FrameCaptionFont());
@@ -162,27 +169,31 @@ void frmMain::CreateControls(QWidget *client)
         list->setAccessibleDescription(description);
         return list;
     };
-    cboMonth = makeList(QStringLiteral("cboMonth"), Look::TwipsRect(120, 210, 1455, 315),
-                        QStringLiteral("Birth month"), QStringLiteral("Month of your birth date"));
-    cboDate = makeList(QStringLiteral("cboDate"), Look::TwipsRect(1760, 210, 855, 315), QStringLiteral("Birth day"),
-                       QStringLiteral("Day of the month of your birth date"));
-    cboYear = makeList(QStringLiteral("cboYear"), Look::TwipsRect(2800, 210, 975, 315), QStringLiteral("Birth year"),
-                       QStringLiteral("Year of your birth date"));
+    cboMonth = makeList(QStringLiteral("cboMonth"), Look::TwipsRect(120, 210, 1455, 315), tr("Birth month"),
+                        tr("Month of your birth date"));
+    cboDate = makeList(QStringLiteral("cboDate"), Look::TwipsRect(1760, 210, 855, 315), tr("Birth day"),
+                       tr("Day of the month of your birth date"));
+    cboYear = makeList(QStringLiteral("cboYear"), Look::TwipsRect(2800, 210, 975, 315), tr("Birth year"),
+                       tr("Year of your birth date"));
 
-    cmdNext = new QPushButton(QStringLiteral("&Next"), fraBirthDay);
+    //: Button and File menu item that show the result; & marks the access key. Button about 20 characters.
+    cmdNext = new QPushButton(tr("&Next"), fraBirthDay);
     cmdNext->setObjectName(QStringLiteral("cmdNext"));
     cmdNext->setGeometry(Look::TwipsRect(3960, 210, 1965, 315));
     cmdNext->setFont(ControlFont());
-    cmdNext->setAccessibleName(QStringLiteral("Next"));
-    cmdNext->setAccessibleDescription(QStringLiteral("Check the entry and show your Vestral Number"));
+    //: Spoken name of the Next button.
+    cmdNext->setAccessibleName(tr("Next"));
+    cmdNext->setAccessibleDescription(tr("Check the entry and show your Vestral Number"));
     connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
 
     // Hidden below the client area; File, Exit runs its routine.
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), client);
+    //: Button and File menu item that close the window; & marks the access key.
+    cmdExit = new QPushButton(tr("E&xit"), client);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setGeometry(Look::TwipsRect(5160, 3480, 1095, 375));
-    cmdExit->setAccessibleName(QStringLiteral("Exit"));
-    cmdExit->setAccessibleDescription(QStringLiteral("Close the program's main window"));
+    //: Spoken name of the Exit button.
+    cmdExit->setAccessibleName(tr("Exit"));
+    cmdExit->setAccessibleDescription(tr("Close the program's main window"));
     cmdExit->hide();
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
 
@@ -201,32 +212,40 @@ void frmMain::CreateMenus()
     // Access keys only: no item has a keyboard shortcut of its own.
     QMenuBar *bar = menuBar();
 
-    nuFile = bar->addMenu(QStringLiteral("&File"));
+    //: Menu title; & marks the access key, unique in the menu bar.
+    nuFile = bar->addMenu(tr("&File"));
     nuFile->setObjectName(QStringLiteral("nuFile"));
-    QAction *mnuNext = nuFile->addAction(QStringLiteral("&Next"), this, &frmMain::mnuNext_Click);
+    QAction *mnuNext = nuFile->addAction(tr("&Next"), this, &frmMain::mnuNext_Click);
     mnuNext->setObjectName(QStringLiteral("mnuNext"));
-    QAction *mnuExit = nuFile->addAction(QStringLiteral("E&xit"), this, &frmMain::mnuExit_Click);
+    QAction *mnuExit = nuFile->addAction(tr("E&xit"), this, &frmMain::mnuExit_Click);
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    //: Menu title; & marks the access key, unique in the menu bar.
+    mnuHelp = bar->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    QAction *mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, &frmMain::mnuOnline_Click);
+    //: Help menu item; & marks the access key, unique in the Help menu.
+    QAction *mnuOnline = mnuHelp->addAction(tr("&Online Help"), this, &frmMain::mnuOnline_Click);
     mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
-    QAction *mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, &frmMain::mnuVisit_Click);
+    //: Help menu item; & marks the access key, unique in the Help menu.
+    QAction *mnuVisit = mnuHelp->addAction(tr("&Visit Us Online"), this, &frmMain::mnuVisit_Click);
     mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
-    QAction *mnuUpdate =
-        mnuHelp->addAction(QStringLiteral("&Check for Software Update"), this, &frmMain::mnuUpdate_Click);
+    //: Help menu item; & marks the access key, unique in the Help menu.
+    QAction *mnuUpdate = mnuHelp->addAction(tr("&Check for Software Update"), this, &frmMain::mnuUpdate_Click);
     mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
-    QAction *mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, &frmMain::mnuAbout_Click);
+    //: Help menu item; & marks the access key, unique in the Help menu.
+    QAction *mnuAbout = mnuHelp->addAction(tr("&About Software"), this, &frmMain::mnuAbout_Click);
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 
-    QAction *mnuDonate = bar->addAction(QStringLiteral("&Donate"), this, &frmMain::mnuDonate_Click);
+    //: Menu bar command that opens the donation page; & marks the access key, unique in the menu bar.
+    QAction *mnuDonate = bar->addAction(tr("&Donate"), this, &frmMain::mnuDonate_Click);
     mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
 
     // Switched off for good: shown greyed, never chosen.
-    QAction *mkmoney = bar->addAction(QStringLiteral("Make Money &Online"), this, &frmMain::mkmoney_Click);
+    //: Greyed menu bar command; & marks the access key, unique in the menu bar. The menu bar is 427 pixels
+    //: wide: all four titles together must fit on one line.
+    QAction *mkmoney = bar->addAction(tr("Make Money &Online"), this, &frmMain::mkmoney_Click);
     mkmoney->setObjectName(QStringLiteral("mkmoney"));
     mkmoney->setEnabled(false);
 }
@@ -316,15 +335,15 @@ bool frmMain::ValidateEntry()
     };
 
     if (txtFirstName->text().isEmpty())
-        return refuse(QStringLiteral("Please Enter Your First Name"), txtFirstName);
+        return refuse(tr("Please Enter Your First Name"), txtFirstName);
     if (txtLastName->text().isEmpty())
-        return refuse(QStringLiteral("Please Enter Your Last Name"), txtLastName);
+        return refuse(tr("Please Enter Your Last Name"), txtLastName);
     if (cboDate->currentText().isEmpty())
-        return refuse(QStringLiteral("Please Specify Your Birth Date"), cboDate);
+        return refuse(tr("Please Specify Your Birth Date"), cboDate);
     if (cboMonth->currentText().isEmpty())
-        return refuse(QStringLiteral("Please Specify Your Birth Month"), cboMonth);
+        return refuse(tr("Please Specify Your Birth Month"), cboMonth);
     if (cboYear->currentText().isEmpty())
-        return refuse(QStringLiteral("Please Specify Your Birth Year"), cboYear);
+        return refuse(tr("Please Specify Your Birth Year"), cboYear);
 
     // Positions count from 0: January is month 0, day 1 is day 0.
     const int year = cboYear->currentText().toInt();
@@ -356,8 +375,8 @@ void frmMain::cmdNext_Click()
     const std::string dayText = Text::TrimBlanks(cboDate->currentText()).toUtf8().toStdString();
     const int number = core::GetVestralNumber(firstName, dayText);
 
-    for (const std::string &piece : core::ResultTextPieces(number))
-        result->InsertText(QString::fromStdString(piece));
+    for (const QString &piece : ResultText::Pieces(number))
+        result->InsertText(piece);
     result->MoveCaretToStart();
 }
 

@@ -52,17 +52,20 @@ frmVestralNo::frmVestralNo(QWidget *returnTo)
     txtDisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtDisplay->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtDisplay->setTabChangesFocus(true);
-    txtDisplay->setAccessibleName(QStringLiteral("Your Vestral Number"));
-    txtDisplay->setAccessibleDescription(QStringLiteral("Your Vestral Number and what it tells about your mind"));
+    //: Spoken name of the result text box.
+    txtDisplay->setAccessibleName(tr("Your Vestral Number"));
+    txtDisplay->setAccessibleDescription(tr("Your Vestral Number and what it tells about your mind"));
 
-    cmdback = new QPushButton(QStringLiteral("&Back"), this);
+    //: Button that returns to the input window; & marks the access key. About 10 characters.
+    cmdback = new QPushButton(tr("&Back"), this);
     cmdback->setObjectName(QStringLiteral("cmdback"));
     cmdback->setGeometry(Look::TwipsRect(5250, 3780, 1095, 375));
     // Enter on the focused button goes back too, not only the space bar.
     cmdback->setAutoDefault(true);
     cmdback->setDefault(true);
-    cmdback->setAccessibleName(QStringLiteral("Back"));
-    cmdback->setAccessibleDescription(QStringLiteral("Return to the entry of names and birth date"));
+    //: Spoken name of the Back button.
+    cmdback->setAccessibleName(tr("Back"));
+    cmdback->setAccessibleDescription(tr("Return to the entry of names and birth date"));
     connect(cmdback, &QPushButton::clicked, this, &frmVestralNo::cmdback_Click);
 
     // The result window always shows the co-branding offer.

@@ -295,8 +295,13 @@ unscramble_value_in_file() {
     printf '%s' "$out"
 }
 
-# The date as the program writes it under en_US: the short format with the
-# year widened to four digits.
+# The date as the program writes it, in any locale: the ISO form.
+stored_date() {
+    date -d "$1" +%Y-%m-%d
+}
+
+# The date as earlier versions wrote it under en_US, which is still read: the
+# short format with the year widened to four digits.
 us_date() {
     date -d "$1" +%-m/%-d/%Y
 }
@@ -451,8 +456,8 @@ journey_1_first_start() {
     grep -qi 'duration' "$CONF" && fail "the plain word Duration stands in the settings file"
     [ "$key" = "$(scrambled_key_in_file Duration)" ] ||
         fail "stored key '$key' is not the scrambled 'Duration' ($(scrambled_key_in_file Duration))"
-    [ "$(unscramble_value_in_file "$value")" = "$(us_date today)" ] ||
-        fail "stored value unscrambles to '$(unscramble_value_in_file "$value")', not today '$(us_date today)'"
+    [ "$(unscramble_value_in_file "$value")" = "$(stored_date today)" ] ||
+        fail "stored value unscrambles to '$(unscramble_value_in_file "$value")', not today '$(stored_date today)'"
     note "settings: $key = scrambled '$(unscramble_value_in_file "$value")'"
 }
 
@@ -696,7 +701,7 @@ journey_7_reminder() {
     [ -z "$(visible_windows "$BOX_RE")" ] || fail "a second reminder shows"
     shot "$INPUT" input-after-reminder
     value=$(sed -n 's/^[^=]*=//p' "$CONF")
-    [ "$(unscramble_value_in_file "$value")" = "$(us_date today)" ] ||
+    [ "$(unscramble_value_in_file "$value")" = "$(stored_date today)" ] ||
         fail "after the reminder the stored date is '$(unscramble_value_in_file "$value")', not today"
 }
 

@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QWheelEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +42,8 @@ private slots:
     void tabOrderAndFirstFocus();
     void typedLettersBecomeCapitals_data();
     void typedLettersBecomeCapitals();
+    void wheelTurnsAListOnlyWithFocus_data();
+    void wheelTurnsAListOnlyWithFocus();
     void pastedTextStaysAsItIs_data();
     void pastedTextStaysAsItIs();
     void refusals_data();
@@ -206,12 +210,21 @@ void TestInputWindow::typedLettersBecomeCapitals_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("byInputMethod"); // committed by an input method or compose key, not keys
 
-    QTest::newRow("first name, lower case") << "txtFirstName" << "abc" << "ABC";
-    QTest::newRow("middle name, mixed with blanks") << "txtMiddleName" << "van der Berg" << "VAN DER BERG";
-    QTest::newRow("last name, digits and signs kept") << "txtLastName" << "o'neil-2" << "O'NEIL-2";
-    QTest::newRow("accented letter unchanged") << "txtFirstName" << QStringLiteral("\u00e9lise") << QStringLiteral("\u00e9LISE");
-    QTest::newRow("capitals stay capitals") << "txtLastName" << "SMITH" << "SMITH";
+    QTest::newRow("first name, lower case") << "txtFirstName" << "abc" << "ABC" << false;
+    QTest::newRow("middle name, mixed with blanks") << "txtMiddleName" << "van der Berg" << "VAN DER BERG" << false;
+    QTest::newRow("last name, digits and signs kept") << "txtLastName" << "o'neil-2" << "O'NEIL-2" << false;
+    QTest::newRow("accented letter unchanged") << "txtFirstName" << QStringLiteral("\u00e9lise") << QStringLiteral("\u00e9LISE") << false;
+    QTest::newRow("capitals stay capitals") << "txtLastName" << "SMITH" << "SMITH" << false;
+    // The codes just outside a to z stay as they are.
+    QTest::newRow("whole alphabet and its neighbours")
+        << "txtFirstName" << "`abcdefghijklmnopqrstuvwxyz{" << "`ABCDEFGHIJKLMNOPQRSTUVWXYZ{" << false;
+    QTest::newRow("first name, input method")
+        << "txtFirstName" << "`abcdefghijklmnopqrstuvwxyz{" << "`ABCDEFGHIJKLMNOPQRSTUVWXYZ{" << true;
+    QTest::newRow("middle name, compose key") << "txtMiddleName" << QStringLiteral("\u00e9a") << QStringLiteral("\u00e9A")
+                                              << true;
+    QTest::newRow("last name, input method") << "txtLastName" << "o'neil" << "O'NEIL" << true;
 }
 
 void TestInputWindow::typedLettersBecomeCapitals()
@@ -219,11 +232,20 @@ void TestInputWindow::typedLettersBecomeCapitals()
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
+    QFETCH(bool, byInputMethod);
 
     frmMain *window = OpenInputWindow();
     auto *edit = Control<QLineEdit>(window, box.toLatin1().constData());
     edit->setFocus();
-    for (const QChar c : typed) {
+    if (byInputMethod) {
+        // A composition shown while it is made, then committed in one piece.
+        QInputMethodEvent composing(typed, {});
+        QCoreApplication::sendEvent(edit, &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(typed);
+        QCoreApplication::sendEvent(edit, &committed);
+    }
+    for (const QChar c : byInputMethod ? QString() : typed) {
         // QTest::keyClicks takes ASCII only; other characters arrive as a
         // keyboard layout would send them.
         if (c.unicode() < 128)
@@ -233,6 +255,42 @@ void TestInputWindow::typedLettersBecomeCapitals()
     }
     QCOMPARE(edit->text(), shown);
     QCOMPARE(edit->cursorPosition(), shown.size());
+}
+
+void TestInputWindow::wheelTurnsAListOnlyWithFocus_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("expectedIndex"); // after one notch down from the first item
+
+    QTest::newRow("year, scrolled over") << "cboYear" << false << 0;
+    QTest::newRow("month, scrolled over") << "cboMonth" << false << 0;
+    QTest::newRow("day, scrolled over") << "cboDate" << false << 0;
+    QTest::newRow("year, with focus") << "cboYear" << true << 1;
+}
+
+void TestInputWindow::wheelTurnsAListOnlyWithFocus()
+{
+    QFETCH(QString, list);
+    QFETCH(bool, focused);
+    QFETCH(int, expectedIndex);
+
+    frmMain *window = OpenInputWindow();
+    auto *box = Control<QComboBox>(window, list.toLatin1().constData());
+    QWidget *focusBefore = focused ? static_cast<QWidget *>(box) : Control<QLineEdit>(window, "txtFirstName");
+    focusBefore->setFocus();
+    QTRY_VERIFY(focusBefore->hasFocus());
+
+    const QPointF at = box->rect().center();
+    QWheelEvent notch(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(box, &notch);
+
+    QCOMPARE(box->currentIndex(), expectedIndex);
+    QVERIFY(focusBefore->hasFocus());
+    // The window system's wheel first gives the focus to a list whose policy
+    // takes it by wheel, which would turn the list all the same.
+    QVERIFY((box->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus);
 }
 
 void TestInputWindow::pastedTextStaysAsItIs_data()

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +172,10 @@ void frmMain::CreateControls(QWidget *client)
         list->setFont(ControlFont());
         list->setAccessibleName(spoken);
         list->setAccessibleDescription(description);
+        // A wheel turned over the window must not change the birth date
+        // unnoticed: a list takes the wheel only once it has the focus.
+        list->setFocusPolicy(Qt::StrongFocus);
+        list->installEventFilter(this);
         return list;
     };
     cboMonth = makeList(QStringLiteral("cboMonth"), Look::TwipsRect(120, 210, 1455, 315),
@@ -275,18 +280,18 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress
-        && (watched == txtFirstName || watched == txtMiddleName || watched == txtLastName)) {
+    if (event->type() == QEvent::Wheel && (watched == cboMonth || watched == cboDate || watched == cboYear)
+        && !static_cast<QWidget *>(watched)->hasFocus()) {
+        event->ignore();
+        return true;
+    }
+    const bool nameBox = watched == txtFirstName || watched == txtMiddleName || watched == txtLastName;
+    if (event->type() == QEvent::KeyPress && nameBox) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->text().size() == 1) {
             int KeyAscii = key->text().at(0).unicode();
             const int typed = KeyAscii;
-            if (watched == txtFirstName)
-                txtFirstName_KeyPress(KeyAscii);
-            else if (watched == txtMiddleName)
-                txtMiddleName_KeyPress(KeyAscii);
-            else
-                txtLastName_KeyPress(KeyAscii);
+            NameBox_KeyPress(watched, KeyAscii);
             if (KeyAscii != typed) {
                 // The box takes the changed character in place of the typed one.
                 QKeyEvent changed(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(),
@@ -298,7 +303,35 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
+    if (event->type() == QEvent::InputMethod && nameBox) {
+        // Text committed by an input method or a compose key is typed too:
+        // each of its characters passes the box's key filter.
+        auto *input = static_cast<QInputMethodEvent *>(event);
+        QString commit = input->commitString();
+        for (QChar &ch : commit) {
+            int KeyAscii = ch.unicode();
+            NameBox_KeyPress(watched, KeyAscii);
+            ch = QChar(char16_t(KeyAscii));
+        }
+        if (commit != input->commitString()) {
+            QInputMethodEvent changed(input->preeditString(), input->attributes());
+            changed.setCommitString(commit, input->replacementStart(), input->replacementLength());
+            QCoreApplication::sendEvent(watched, &changed);
+            event->setAccepted(changed.isAccepted());
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::NameBox_KeyPress(QObject *box, int &KeyAscii)
+{
+    if (box == txtFirstName)
+        txtFirstName_KeyPress(KeyAscii);
+    else if (box == txtMiddleName)
+        txtMiddleName_KeyPress(KeyAscii);
+    else
+        txtLastName_KeyPress(KeyAscii);
 }
 
 void frmMain::txtFirstName_KeyPress(int &KeyAscii)

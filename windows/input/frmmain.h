@@ -58,6 +58,8 @@ protected:
 private:
     void CreateControls(QWidget *client);
     void CreateMenus();
+    // Runs the key filter of the name box it is given.
+    void NameBox_KeyPress(QObject *box, int &KeyAscii);
 
     Banners::Controls m_banners;
 

@@ -607,6 +607,8 @@ journey_6_exit_screen() {
         fail "the exit screen is $(window_size "$exit_screen"), not 741x315 (11115 x 4725 twips)"
     xprop -id "$exit_screen" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
         fail "the exit screen is not kept above other windows"
+    timeout 5 bash -c "until [ \"\$(xdotool getactivewindow 2>/dev/null)\" = $exit_screen ]; do sleep 0.1; done" ||
+        fail "the exit screen did not take the keyboard when it appeared"
     shot "$exit_screen" exit-screen
 
     # Frame2 lies at 120,3240; the fields are 3375 x 285 twips.

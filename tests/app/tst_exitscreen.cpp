@@ -633,6 +633,12 @@ void tst_ExitScreen::catalogueLink()
     auto *link = Child<QLabel>("lblGoToHome");
     QVERIFY(link->font().underline());
 
+    // A click as the screen appears is the rest of a double click meant for
+    // the window that went away: no page.
+    QTest::mouseClick(link, Qt::LeftButton);
+    QVERIFY(m_pages->addresses().isEmpty());
+
+    WaitPastDoubleClick();
     QTest::mouseClick(link, Qt::LeftButton);
     QTest::mouseClick(link, Qt::LeftButton);
 

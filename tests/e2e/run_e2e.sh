@@ -561,6 +561,9 @@ journey_5_links() {
     fi
     if [ -n "$about" ]; then
         shot "$about" about
+        # A link label takes no click within the double-click interval after
+        # its window appeared.
+        sleep 0.5
         expect_link "$MAIN_SITE" "about box, home page link" click_twips "$about" 4665 1897
         expect_link "$HELP_SITE/fully-branded.html" "about box, 'Click here for more details.'" \
             click_twips "$about" 5497 2977
@@ -587,6 +590,7 @@ journey_5_links() {
     # The result window's banners need a valid entry: 1 January 1900.
     set_date 0 0 0
     next_to_result || return 1
+    sleep 0.5
     expect_link "$MAIN_SITE" "result window, top banner" click_twips "$RESULT" $RESULT_SLOGAN_X $RESULT_SLOGAN_Y
     expect_link "$HELP_SITE/co-brand.html" "result window, bottom banner" \
         click_twips "$RESULT" $RESULT_OFFER_X $RESULT_OFFER_Y

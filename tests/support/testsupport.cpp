@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
 
 MessageBoxScript::MessageBoxScript()
@@ -109,4 +110,9 @@ void DestroyAllWindows()
         delete window.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     modHelp::ResetProgramEnding();
+}
+
+void WaitPastDoubleClick()
+{
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
 }

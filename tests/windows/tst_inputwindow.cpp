@@ -674,6 +674,7 @@ void TestInputWindow::bannerPages()
     QWidget *front = container->childAt(label->geometry().center());
     QVERIFY(front);
     QCOMPARE(front->objectName(), inFront);
+    WaitPastDoubleClick();
     QTest::mouseClick(front, Qt::LeftButton, {}, front->rect().center());
 
     QCOMPARE(m_urls->urls().size(), 1);

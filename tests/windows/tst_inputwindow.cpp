@@ -53,6 +53,7 @@ private slots:
     void nextShowsTheResult_data();
     void nextShowsTheResult();
     void hugePastedFirstName();
+    void hugeNameIdlesWithoutRedrawing();
     void menuStructure();
     void menuPages_data();
     void menuPages();
@@ -488,6 +489,56 @@ void TestInputWindow::nextShowsTheResult()
     const int number = core::GetVestralNumber(trimmedFirst.toStdString(), QString::number(day).toStdString());
     QCOMPARE(result->Text(), QString::fromStdString(core::BuildResultText(number)));
     QCOMPARE(Control<QPlainTextEdit>(result, "txtDisplay")->textCursor().position(), 0);
+}
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestInputWindow::hugeNameIdlesWithoutRedrawing()
+{
+    // Every blink of the cursor draws the box again, and drawing lays the
+    // whole text out again: for a megabyte that is a quarter of a core.
+    const int flashTime = QApplication::cursorFlashTime();
+    QVERIFY(flashTime > 0);
+    frmMain *window = OpenInputWindow();
+    auto *first = Control<QLineEdit>(window, "txtFirstName");
+    auto *last = Control<QLineEdit>(window, "txtLastName");
+    const QString huge(1 << 20, QLatin1Char('A'));
+    first->setText(huge);
+    last->setText(QStringLiteral("SMITH"));
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    QTest::qWait(50);
+
+    PaintCounter firstPaints(first);
+    QTest::qWait(flashTime * 3 / 2);
+    QCOMPARE(firstPaints.paints, 0);
+    QCOMPARE(first->text(), huge);
+
+    // A short name blinks as the desktop says.
+    PaintCounter lastPaints(last);
+    last->setFocus();
+    QTRY_VERIFY(last->hasFocus());
+    QCOMPARE(QApplication::cursorFlashTime(), flashTime);
+    const int paintsAtFocus = lastPaints.paints;
+    QTRY_VERIFY_WITH_TIMEOUT(lastPaints.paints > paintsAtFocus, flashTime * 2);
 }
 
 void TestInputWindow::hugePastedFirstName()

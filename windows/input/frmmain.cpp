@@ -12,6 +12,7 @@
 #include "windows/result/frmvestralno.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -39,6 +40,11 @@ bool IsLeapYear(int year)
 {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
+
+// A text box lays its whole text out again at every blink of its cursor: for
+// a pasted name of a megabyte that keeps a quarter of a core busy while the
+// window sits idle. Longer names keep a steady cursor instead.
+constexpr qsizetype kLongestBlinkingName = 10000;
 
 void UpperCaseTyped(int &KeyAscii)
 {
@@ -113,7 +119,11 @@ frmMain::frmMain(QWidget *parent)
     Form_Load();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    if (m_desktopFlashTime >= 0)
+        QApplication::setCursorFlashTime(m_desktopFlashTime);
+}
 
 void frmMain::CreateControls(QWidget *client)
 {
@@ -146,6 +156,7 @@ void frmMain::CreateControls(QWidget *client)
         box->setAccessibleName(spoken);
         box->setAccessibleDescription(QStringLiteral("Letters you type are written in capitals"));
         box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, &frmMain::UpdateCursorBlinking);
         return box;
     };
     txtFirstName = makeNameBox(QStringLiteral("txtFirstName"), Look::TwipsRect(90, 450, 1905, 345),
@@ -303,6 +314,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && nameBox)
+        UpdateCursorBlinking();
     if (event->type() == QEvent::InputMethod && nameBox) {
         // Text committed by an input method or a compose key is typed too:
         // each of its characters passes the box's key filter.
@@ -322,6 +335,20 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::UpdateCursorBlinking()
+{
+    bool steady = false;
+    for (const QLineEdit *box : {txtFirstName, txtMiddleName, txtLastName})
+        steady = steady || (box->hasFocus() && box->text().size() > kLongestBlinkingName);
+    if (steady && m_desktopFlashTime < 0) {
+        m_desktopFlashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+    } else if (!steady && m_desktopFlashTime >= 0) {
+        QApplication::setCursorFlashTime(m_desktopFlashTime);
+        m_desktopFlashTime = -1;
+    }
 }
 
 void frmMain::NameBox_KeyPress(QObject *box, int &KeyAscii)

@@ -262,15 +262,24 @@ void frmMain::Form_Load()
 {
     modHelp::CheckUpdateReminder();
 
+    // Each list is filled in one step: item by item, every list would
+    // recompute its size and notify its views once per item while the
+    // window is being built.
+    QStringList days;
     for (int day = 1; day <= 31; ++day)
-        cboDate->addItem(QString::number(day));
+        days.append(QString::number(day));
+    cboDate->addItems(days);
     // Month names as the user's regional settings write them on their own;
     // the checks use only their positions.
     const QLocale locale;
+    QStringList months;
     for (int month = 1; month <= 12; ++month)
-        cboMonth->addItem(locale.standaloneMonthName(month, QLocale::LongFormat));
+        months.append(locale.standaloneMonthName(month, QLocale::LongFormat));
+    cboMonth->addItems(months);
+    QStringList years;
     for (int year = 1900; year <= 2050; ++year)
-        cboYear->addItem(QString::number(year));
+        years.append(QString::number(year));
+    cboYear->addItems(years);
 
     cboDate->setCurrentIndex(0);
     cboMonth->setCurrentIndex(0);

@@ -92,10 +92,10 @@ frmExitScreen::frmExitScreen(QWidget *parent, bool showWhenLoaded)
     setObjectName(QStringLiteral("frmExitScreen"));
     setWindowTitle(AppInfo::kWindowCaption);
     Look::MakeFixedWindow(this, Look::TwipsSize(11115, 4725));
-    // Topmost from the moment it loads, and never activated by appearing:
-    // the window the user closed hands the focus elsewhere, not to us.
+    // Topmost from the moment it loads. Making it topmost does not activate
+    // it, but showing it does: the keyboard (Space, Alt+F4) then goes to the
+    // screen and not to whatever program the window manager picks.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    setAttribute(Qt::WA_ShowWithoutActivating, true);
     SetColour(this, QPalette::Window, Qt::white);
     setAutoFillBackground(true);
     setFont(Look::SansSerifFont(8.25));
@@ -260,7 +260,13 @@ void frmExitScreen::Form_Load(bool show)
 
     Look::CentreOnScreen(this);
     if (show)
-        QWidget::show();
+        ShowActive();
+}
+
+void frmExitScreen::ShowActive()
+{
+    QWidget::show();
+    activateWindow();
 }
 
 QString frmExitScreen::MessageText() const
@@ -421,7 +427,7 @@ void ShowExitScreen()
         return;
     }
     if (!held)
-        screen->show();
+        screen->ShowActive();
 }
 
 void HideExitScreen()

@@ -1,8 +1,8 @@
 // The exit screen: the last window of every run, with the referral form.
 //
 // It is loaded at its first show and stays loaded, hidden or visible, until
-// EndProgram. It keeps above every other window for its whole life and never
-// takes the focus when it appears. Its Exit button and its close box are the
+// EndProgram. It keeps above every other window for its whole life and takes
+// the keyboard whenever it appears. Its Exit button and its close box are the
 // program's only way out.
 #pragma once
 
@@ -24,8 +24,7 @@ class frmExitScreen : public QWidget
     Q_OBJECT
 public:
     // Creating the screen loads it: Form_Load draws the appeal text and,
-    // unless showWhenLoaded is false, shows the window, topmost and without
-    // activating it.
+    // unless showWhenLoaded is false, shows the window, topmost and active.
     explicit frmExitScreen(QWidget *parent = nullptr, bool showWhenLoaded = true);
     ~frmExitScreen() override;
 
@@ -36,6 +35,9 @@ public:
 
     // The message field's text with its line breaks as CR LF pairs.
     QString MessageText() const;
+
+    // Shows the screen and makes it the active window.
+    void ShowActive();
     void SetMessageText(const QString &text);
 
 protected:
@@ -81,7 +83,7 @@ private:
 };
 
 // Loads the exit screen on the first call of a run and shows it, topmost and
-// without taking the focus; later calls only show it again. Does nothing once
+// active; later calls only show it again. Does nothing once
 // the program is ending.
 void ShowExitScreen();
 // Hides the exit screen if it is loaded; it stays loaded.

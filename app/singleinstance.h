@@ -18,7 +18,9 @@ public:
 
     // True when no other copy holds the lock, which this copy then keeps.
     // A lock left by a copy that died is taken over. A failure to check
-    // (no runtime folder, no permission) counts as no other copy.
+    // (no runtime folder, no permission) counts as no other copy, and so
+    // does a lock folder that another user owns or may write into, or a lock
+    // that is no regular file: such a lock is never opened.
     bool TryAcquire();
 
     // True once TryAcquire has taken the lock.
@@ -26,11 +28,12 @@ public:
 
     QString lockPath() const { return m_lockPath; }
 
-    // <runtime folder>/orv-vestral-number.lock
+    // <runtime folder>/orv-vestral-number.lock, or a folder of this user's
+    // own under the temporary folder when there is no runtime folder.
     static QString DefaultLockPath();
 
-    // A lock whose content names no process counts as left behind once it
-    // is this old.
+    // A lock whose content names no process counts as left behind once its
+    // time lies this far from now, in the past or in the future.
     static constexpr int kUnreadableLockAgeSecs = 10;
 
 private:

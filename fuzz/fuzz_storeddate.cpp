@@ -1,6 +1,6 @@
 // Reading the stored reminder date back under the locales a user may switch
-// between: any text is read without a crash, and a date written with a
-// locale's format is read back as the same day with that locale.
+// between: any text is read without a crash, and a date as the program
+// writes it is read back as the same day under each of them.
 
 #include "fuzz/fuzzcheck.h"
 #include "services/settings.h"
@@ -32,7 +32,7 @@ bool InFourDigitYears(QDate date)
 
 void CheckRoundTrip(QDate date, const QLocale &locale)
 {
-    const QString text = modHelp::DateToSettingText(date, locale);
+    const QString text = modHelp::DateToSettingText(date);
     const QDate read = modHelp::SettingTextToDate(text, locale);
     if (read != date) {
         std::fprintf(stderr, "%s: \"%s\" read as %s, written from %s\n", qPrintable(locale.name()),

@@ -14,6 +14,9 @@
 #
 # Usage: scripts/bench-startup.sh [starts-per-program]   (default 21)
 # Build folder: build/ or $ORV_BUILD_DIR (configured if needed).
+# ORV_BENCH_BASELINE=<program>: another build of the program (an earlier
+# commit, say) started in the same rounds, for a before/after comparison
+# from one interleaved run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ORV_BUILD_DIR:-$root/build}"
@@ -39,6 +42,7 @@ if grep -q '^ORV_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
 fi
 
 program="$build/bin/orv-vestral-number"
+baseline="${ORV_BENCH_BASELINE:-}"
 bare="$build/bin/bench_bare_window"
 text="$build/bin/bench_text_window"
 probe="$build/bin/bench_startup_probe"
@@ -93,15 +97,18 @@ measure()
 measure warmup "$program"
 measure warmup "$bare"
 measure warmup "$text"
+[ -n "$baseline" ] && measure warmup "$baseline"
 
 for ((i = 0; i < runs; i++)); do
     if ((i % 2 == 0)); then
         measure program "$program"
+        [ -n "$baseline" ] && measure baseline "$baseline"
         measure bare "$bare"
         measure text "$text"
     else
         measure text "$text"
         measure bare "$bare"
+        [ -n "$baseline" ] && measure baseline "$baseline"
         measure program "$program"
     fi
 done
@@ -127,6 +134,13 @@ awk -v pm="$program_ms" -v bm="$bare_ms" -v pk="$program_kb" -v bk="$bare_kb" \
     'BEGIN { printf "ratio program / bare:  time %.3f  memory %.3f  (aim: at most 1.15 and 1.10)\n", pm / bm, pk / bk }'
 awk -v pm="$program_ms" -v tm="$text_ms" -v pk="$program_kb" -v tk="$text_kb" \
     'BEGIN { printf "ratio program / bare window with text:  time %.3f  memory %.3f\n", pm / tm, pk / tk }'
+if [ -n "$baseline" ]; then
+    baseline_ms="$(cut -d' ' -f1 "$work/baseline" | median)"
+    baseline_kb="$(cut -d' ' -f2 "$work/baseline" | median)"
+    printf '%-22s %12.1f %14.1f\n' "baseline program" "$baseline_ms" "$(awk -v k="$baseline_kb" 'BEGIN { print k / 1024 }')"
+    awk -v pm="$baseline_ms" -v bm="$bare_ms" -v pk="$baseline_kb" -v bk="$bare_kb" \
+        'BEGIN { printf "ratio baseline / bare:  time %.3f  memory %.3f\n", pm / bm, pk / bk }'
+fi
 if [ -n "${ORV_BENCH_RAW:-}" ]; then
     echo "raw (ms kB):"
     paste "$work/program" "$work/bare" "$work/text" \

@@ -260,7 +260,8 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent)
 
 void LinkLabel::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    const bool justShown = m_shown.isValid() && m_shown.elapsed() < QApplication::doubleClickInterval();
+    m_pressed = event->button() == Qt::LeftButton && !justShown;
     QLabel::mousePressEvent(event);
 }
 
@@ -271,6 +272,20 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void LinkLabel::showEvent(QShowEvent *event)
+{
+    m_shown.start();
+    QLabel::showEvent(event);
+}
+
+void LinkLabel::hideEvent(QHideEvent *event)
+{
+    // A press made before the window went away is no press on it when it
+    // comes back.
+    m_pressed = false;
+    QLabel::hideEvent(event);
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent *event)

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
@@ -67,7 +68,10 @@ QPixmap ProgramPixmap(int size);
 QString CaptionText(const QString &designCaption);
 
 // An underlined label that shows the link pointer and reports a click of the
-// left mouse button released over it.
+// left mouse button released over it. A press that comes within the
+// double-click interval after its window appeared is no click on it: a
+// window shown by the first click of a double click (Next, Back) would take
+// the second one on whatever lies under the mouse.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -81,9 +85,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     bool m_pressed = false;
+    QElapsedTimer m_shown;
 };
 
 } // namespace Look

@@ -11,15 +11,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <algorithm>
-
 namespace modHelp {
 
 namespace {
 
 constexpr int kShift = 85;
-// The highest code that survives EncodeSetting followed by DecodeSetting.
-constexpr int kLastStorableCode = 255 - kShift;
 
 QString Shift(const QString &text, int delta)
 {
@@ -123,16 +119,13 @@ QString StoredDateFormat(const QLocale &locale)
     return widened;
 }
 
-QString DateToSettingText(QDate date, const QLocale &locale)
+QString DateToSettingText(QDate date)
 {
-    const QString text = locale.toString(date, StoredDateFormat(locale));
-    // The scrambler keeps codes up to 170 only. A locale that writes its own
-    // digits (Arabic, Persian, Devanagari, ...) or direction marks would lose
-    // them in the store and never read back, so such a locale stores the
-    // day in ISO form, which every locale reads back.
-    const bool fitsScrambler =
-        std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() <= kLastStorableCode; });
-    return fitsScrambler ? text : date.toString(Qt::ISODate);
+    // The locale's short date would be read with whatever locale is in force
+    // at the next start: "03/12/2026" written under en_GB reads as 12 March
+    // under en_US. The ISO form means one day everywhere, and its digits and
+    // dashes survive the scrambler.
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 QDate SettingTextToDate(const QString &text, const QLocale &locale)
@@ -140,10 +133,11 @@ QDate SettingTextToDate(const QString &text, const QLocale &locale)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return {};
-    const QDate date = locale.toDate(trimmed, StoredDateFormat(locale));
-    if (date.isValid())
-        return date;
-    return QDate::fromString(trimmed, Qt::ISODate);
+    const QDate iso = QDate::fromString(trimmed, QStringLiteral("yyyy-MM-dd"));
+    if (iso.isValid())
+        return iso;
+    // A store written by an earlier version holds the locale's short date.
+    return locale.toDate(trimmed, StoredDateFormat(locale));
 }
 
 void CheckUpdateReminder()

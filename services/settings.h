@@ -43,14 +43,14 @@ QString GetSetting(const QString &application, const QString &section, const QSt
 void SaveSetting(const QString &application, const QString &section, const QString &key,
                  const QString &value);
 
-// The locale's short-date format with a two-digit year widened to four, so a
-// stored date reads back as the same day in any century.
+// The locale's short-date format with a two-digit year widened to four: the
+// form in which earlier versions stored the date, still read back.
 QString StoredDateFormat(const QLocale &locale);
-// The day as the locale's short date (four-digit year); a locale whose text
-// the scrambler cannot keep (digits or marks above code 170) gets ISO form.
-QString DateToSettingText(QDate date, const QLocale &locale = QLocale());
-// An invalid date when the text reads neither with the locale's format nor
-// as an ISO date.
+// The day in ISO form (yyyy-MM-dd), whatever the locale: a store written
+// under one language or region reads back as the same day under any other.
+QString DateToSettingText(QDate date);
+// The ISO form, or else the locale's short date as earlier versions wrote it;
+// an invalid date when the text reads as neither.
 QDate SettingTextToDate(const QString &text, const QLocale &locale = QLocale());
 
 // Asks whether to look for a newer version when the last reminder lies more

@@ -45,6 +45,111 @@
     </message>
 </context>
 <context>
+    <name>CommandLineTexts</name>
+    <message>
+        <source>%1 (usage: %2 [--number] --reading FIRSTNAME YYYY-MM-DD)</source>
+        <extracomment>%1 is the problem, %2 the program&apos;s name</extracomment>
+        <translation>%1 (Aufruf: %2 [--number] --reading FIRSTNAME YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>the date &apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>die Angabe „%1“ ist kein Datum der Form YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the year %1 lies outside %2 to %3</source>
+        <translation>das Jahr %1 liegt außerhalb des Bereichs %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Finds the Vestral Number of a first name and a birth day.
+Without options it opens the program&apos;s window.</source>
+        <translation>Ermittelt die Vestral-Zahl zu einem Vornamen und einem Geburtsdatum.
+Ohne Optionen wird das Programmfenster geöffnet.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Zeigt die Version an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Prints the Vestral Number and its reading for FIRSTNAME and DATE instead of opening the window.</source>
+        <translation>Gibt die Vestral-Zahl und ihre Deutung für FIRSTNAME und DATE aus, statt das Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>With --reading, prints only the number.</source>
+        <translation>Gibt zusammen mit --reading nur die Zahl aus.</translation>
+    </message>
+    <message>
+        <source>The first name, as typed into the window.</source>
+        <translation>Der Vorname, so wie er im Fenster eingegeben wird.</translation>
+    </message>
+    <message>
+        <source>The birth date as YYYY-MM-DD, in the years %1 to %2.</source>
+        <translation>Das Geburtsdatum als YYYY-MM-DD, aus den Jahren %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>--reading needs a first name and a date</source>
+        <translation>--reading benötigt einen Vornamen und ein Datum</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>--number goes with --reading</source>
+        <translation>--number ist nur zusammen mit --reading möglich</translation>
+    </message>
+    <message>
+        <source>a graphical session is needed to show the window (DISPLAY or WAYLAND_DISPLAY is not set)</source>
+        <translation>zum Anzeigen des Fensters wird eine grafische Sitzung benötigt (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
+    </message>
+</context>
+<context>
+    <name>KeptReading</name>
+    <message>
+        <source>Vestral Number of %1</source>
+        <extracomment>the title of a saved or printed reading; %1 is the person&apos;s full name</extracomment>
+        <translation>Vestral-Zahl von %1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <extracomment>the file name suggested for a reading when the name gives none</extracomment>
+        <translation>Deutung</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Textdatei (*.txt)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save Reading As</source>
+        <extracomment>the caption of the save dialog</extracomment>
+        <translation>Deutung speichern unter</translation>
+    </message>
+    <message>
+        <source>The reading could not be saved as &quot;%1&quot;.<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file, %2 the reason the system gave</extracomment>
+        <translation>Die Deutung konnte nicht als „%1“ gespeichert werden.<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Print Reading</source>
+        <extracomment>the caption of the print dialog</extracomment>
+        <translation>Deutung drucken</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed to &quot;%1&quot;.</source>
+        <extracomment>%1 is the printer or the file printed into</extracomment>
+        <translation>Die Deutung konnte nicht auf „%1“ gedruckt werden.</translation>
+    </message>
+</context>
+<context>
     <name>ResultText</name>
     <message>
         <source>The Vestral Number reveals your particular way of thinking. This number describes your logical ability and the lays a map of the way your mind works.</source>
@@ -472,6 +577,22 @@ Laden Sie sie noch heute herunter und teilen Sie sie mit Ihren Freunden.</transl
     <message>
         <source>Return to the entry of names and birth date</source>
         <translation>Kehrt zur Eingabe von Namen und Geburtsdatum zurück</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Reading</source>
+        <translation>Deutung ko&amp;pieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save Reading As...</source>
+        <translation>Deutung &amp;speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Reading...</source>
+        <translation>Deutung &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, Ctrl+P prints it; the reading&apos;s context menu offers the same</source>
+        <translation>Strg+Umschalt+C kopiert die Deutung, Strg+S speichert sie als Text oder PDF, Strg+P druckt sie; das Kontextmenü der Deutung bietet dieselben Befehle</translation>
     </message>
 </context>
 <context>

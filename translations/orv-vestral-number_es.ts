@@ -45,6 +45,111 @@
     </message>
 </context>
 <context>
+    <name>CommandLineTexts</name>
+    <message>
+        <source>%1 (usage: %2 [--number] --reading FIRSTNAME YYYY-MM-DD)</source>
+        <extracomment>%1 is the problem, %2 the program&apos;s name</extracomment>
+        <translation>%1 (uso: %2 [--number] --reading FIRSTNAME YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>the date &apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>la fecha «%1» no tiene el formato YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the year %1 lies outside %2 to %3</source>
+        <translation>el año %1 está fuera del intervalo de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Finds the Vestral Number of a first name and a birth day.
+Without options it opens the program&apos;s window.</source>
+        <translation>Calcula el Número Vestral de un nombre y una fecha de nacimiento.
+Sin opciones, abre la ventana del programa.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>Prints the Vestral Number and its reading for FIRSTNAME and DATE instead of opening the window.</source>
+        <translation>Muestra el Número Vestral y su lectura para FIRSTNAME y DATE en lugar de abrir la ventana.</translation>
+    </message>
+    <message>
+        <source>With --reading, prints only the number.</source>
+        <translation>Con --reading, muestra solo el número.</translation>
+    </message>
+    <message>
+        <source>The first name, as typed into the window.</source>
+        <translation>El nombre, tal como se escribe en la ventana.</translation>
+    </message>
+    <message>
+        <source>The birth date as YYYY-MM-DD, in the years %1 to %2.</source>
+        <translation>La fecha de nacimiento en formato YYYY-MM-DD, entre los años %1 y %2.</translation>
+    </message>
+    <message>
+        <source>--reading needs a first name and a date</source>
+        <translation>--reading necesita un nombre y una fecha</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>--number goes with --reading</source>
+        <translation>--number solo se puede usar con --reading</translation>
+    </message>
+    <message>
+        <source>a graphical session is needed to show the window (DISPLAY or WAYLAND_DISPLAY is not set)</source>
+        <translation>se necesita una sesión gráfica para mostrar la ventana (no está definida ni DISPLAY ni WAYLAND_DISPLAY)</translation>
+    </message>
+</context>
+<context>
+    <name>KeptReading</name>
+    <message>
+        <source>Vestral Number of %1</source>
+        <extracomment>the title of a saved or printed reading; %1 is the person&apos;s full name</extracomment>
+        <translation>Número Vestral de %1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <extracomment>the file name suggested for a reading when the name gives none</extracomment>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save Reading As</source>
+        <extracomment>the caption of the save dialog</extracomment>
+        <translation>Guardar lectura como</translation>
+    </message>
+    <message>
+        <source>The reading could not be saved as &quot;%1&quot;.<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file, %2 the reason the system gave</extracomment>
+        <translation>No se ha podido guardar la lectura como «%1».<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Print Reading</source>
+        <extracomment>the caption of the print dialog</extracomment>
+        <translation>Imprimir lectura</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed to &quot;%1&quot;.</source>
+        <extracomment>%1 is the printer or the file printed into</extracomment>
+        <translation>No se ha podido imprimir la lectura en «%1».</translation>
+    </message>
+</context>
+<context>
     <name>ResultText</name>
     <message>
         <source>The Vestral Number reveals your particular way of thinking. This number describes your logical ability and the lays a map of the way your mind works.</source>
@@ -472,6 +577,22 @@ Descárgalos hoy y compártelos con tus amigos.</translation>
     <message>
         <source>Return to the entry of names and birth date</source>
         <translation>Vuelve a la pantalla de nombres y fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Reading</source>
+        <translation>Copiar &amp;lectura</translation>
+    </message>
+    <message>
+        <source>&amp;Save Reading As...</source>
+        <translation>&amp;Guardar lectura como...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Reading...</source>
+        <translation>&amp;Imprimir lectura...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, Ctrl+P prints it; the reading&apos;s context menu offers the same</source>
+        <translation>Ctrl+Mayús+C copia la lectura, Ctrl+S la guarda como texto o PDF y Ctrl+P la imprime; el menú contextual de la lectura ofrece lo mismo</translation>
     </message>
 </context>
 <context>

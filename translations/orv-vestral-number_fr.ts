@@ -36,12 +36,117 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <extracomment>Co-branding offer in the bottom banner, bold, centred and word-wrapped in about 399 x 41 pixels (three lines). &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. &quot;Help&quot; is the Help menu.</extracomment>
-        <translation>Associez votre site à ce logiciel. Fidélisez vos visiteurs et augmentez votre trafic. Le nom &amp;&amp; le lien de votre site ici. Détails dans « Aide ». Cliquez ici pour en savoir plus.</translation>
+        <translation>Associez votre site à ce logiciel. Fidélisez vos visiteurs et augmentez votre trafic. Le nom &amp;&amp; le lien de votre site ici. Détails dans «&#xa0;Aide&#xa0;». Cliquez ici pour en savoir plus.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <extracomment>Full-branding offer in the bottom banner, bold, centred and word-wrapped in about 399 x 41 pixels (three lines).</extracomment>
-        <translation>Travaillez de chez vous ! Lancez votre activité sur Internet et gagnez de l&apos;argent en ligne. Ce logiciel entièrement à la marque de votre site. Cliquez ici pour en savoir plus.</translation>
+        <translation>Travaillez de chez vous&#xa0;! Lancez votre activité sur Internet et gagnez de l&apos;argent en ligne. Ce logiciel entièrement à la marque de votre site. Cliquez ici pour en savoir plus.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineTexts</name>
+    <message>
+        <source>%1 (usage: %2 [--number] --reading FIRSTNAME YYYY-MM-DD)</source>
+        <extracomment>%1 is the problem, %2 the program&apos;s name</extracomment>
+        <translation>%1 (utilisation&#xa0;: %2 [--number] --reading FIRSTNAME YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>the date &apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>la date «&#xa0;%1&#xa0;» n&apos;est pas au format YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the year %1 lies outside %2 to %3</source>
+        <translation>l&apos;année %1 n&apos;est pas comprise entre %2 et %3</translation>
+    </message>
+    <message>
+        <source>Finds the Vestral Number of a first name and a birth day.
+Without options it opens the program&apos;s window.</source>
+        <translation>Trouve le Nombre Vestral d&apos;un prénom et d&apos;une date de naissance.
+Sans option, ouvre la fenêtre du programme.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Prints the Vestral Number and its reading for FIRSTNAME and DATE instead of opening the window.</source>
+        <translation>Affiche le Nombre Vestral et son interprétation pour FIRSTNAME et DATE au lieu d&apos;ouvrir la fenêtre.</translation>
+    </message>
+    <message>
+        <source>With --reading, prints only the number.</source>
+        <translation>Avec --reading, n&apos;affiche que le nombre.</translation>
+    </message>
+    <message>
+        <source>The first name, as typed into the window.</source>
+        <translation>Le prénom, tel que vous le saisissez dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>The birth date as YYYY-MM-DD, in the years %1 to %2.</source>
+        <translation>La date de naissance au format YYYY-MM-DD, entre les années %1 et %2.</translation>
+    </message>
+    <message>
+        <source>--reading needs a first name and a date</source>
+        <translation>--reading requiert un prénom et une date</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--number goes with --reading</source>
+        <translation>--number s&apos;utilise avec --reading</translation>
+    </message>
+    <message>
+        <source>a graphical session is needed to show the window (DISPLAY or WAYLAND_DISPLAY is not set)</source>
+        <translation>une session graphique est nécessaire pour afficher la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)</translation>
+    </message>
+</context>
+<context>
+    <name>KeptReading</name>
+    <message>
+        <source>Vestral Number of %1</source>
+        <extracomment>the title of a saved or printed reading; %1 is the person&apos;s full name</extracomment>
+        <translation>Nombre Vestral de %1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <extracomment>the file name suggested for a reading when the name gives none</extracomment>
+        <translation>Interprétation</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save Reading As</source>
+        <extracomment>the caption of the save dialog</extracomment>
+        <translation>Enregistrer l&apos;interprétation sous</translation>
+    </message>
+    <message>
+        <source>The reading could not be saved as &quot;%1&quot;.<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file, %2 the reason the system gave</extracomment>
+        <translation>Impossible d&apos;enregistrer l&apos;interprétation sous «&#xa0;%1&#xa0;».<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Print Reading</source>
+        <extracomment>the caption of the print dialog</extracomment>
+        <translation>Imprimer l&apos;interprétation</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed to &quot;%1&quot;.</source>
+        <extracomment>%1 is the printer or the file printed into</extracomment>
+        <translation>Impossible d&apos;imprimer l&apos;interprétation vers «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -54,7 +159,7 @@
     <message>
         <source>You do not copy ideas but are an innovative thinker. You do not listen to others ideas. You view things from a different point of view that doesn&apos;t match that of others. You think to the point and don&apos;t accommodate for a contingency plan. You do not like others pointing out your mistakes. You fight till the end and do not give up.</source>
         <extracomment>Reading of the Vestral Number 1, shown in the result window.</extracomment>
-        <translation>Vous ne copiez pas les idées des autres : votre esprit est novateur. Vous n&apos;écoutez guère les idées d&apos;autrui. Vous voyez les choses sous un angle bien à vous, qui ne rejoint pas celui des autres. Votre pensée va droit au but, sans prévoir de plan de secours. Vous n&apos;aimez pas que l&apos;on vous fasse remarquer vos erreurs. Vous vous battez jusqu&apos;au bout et n&apos;abandonnez jamais.</translation>
+        <translation>Vous ne copiez pas les idées des autres&#xa0;: votre esprit est novateur. Vous n&apos;écoutez guère les idées d&apos;autrui. Vous voyez les choses sous un angle bien à vous, qui ne rejoint pas celui des autres. Votre pensée va droit au but, sans prévoir de plan de secours. Vous n&apos;aimez pas que l&apos;on vous fasse remarquer vos erreurs. Vous vous battez jusqu&apos;au bout et n&apos;abandonnez jamais.</translation>
     </message>
     <message>
         <source>You are a very careful thinker, finding solutions to problems that best suit everyone. You prefer to interact with others, thinking and creating together before coming to a final decision. You may be a dreamer but have strong intuitive powers. Others may easily influence you.</source>
@@ -84,7 +189,7 @@
     <message>
         <source>You got a deep analytical way of thinking.  Vague answers never satisfy you; you want to understand and know the situation completely.  You are good at analyzing situations and finding the correct answers. You are a perfectionist. You have great grasping power and analytical approach that will take you towards success.</source>
         <extracomment>Reading of the Vestral Number 7, shown in the result window. The double blanks need not be kept.</extracomment>
-        <translation>Votre façon de penser est profondément analytique. Les réponses vagues ne vous satisfont jamais ; vous voulez comprendre la situation et la connaître parfaitement. Vous savez analyser les situations et trouver les bonnes réponses. Vous êtes perfectionniste. Votre grande faculté de compréhension et votre approche analytique vous mèneront vers la réussite.</translation>
+        <translation>Votre façon de penser est profondément analytique. Les réponses vagues ne vous satisfont jamais&#xa0;; vous voulez comprendre la situation et la connaître parfaitement. Vous savez analyser les situations et trouver les bonnes réponses. Vous êtes perfectionniste. Votre grande faculté de compréhension et votre approche analytique vous mèneront vers la réussite.</translation>
     </message>
     <message>
         <source>You have a quick mind always look for big picture. You avoid irrelevant details and leave those matters for others to tackle. You understand things quickly and easily, often becoming frustrated with those who cannot see what you see. You may be impatient an irrational at times but take care of yourself very well. You are a visionary and full of ideas.</source>
@@ -109,7 +214,7 @@
     <message>
         <source>Your Vestral Number is: %1</source>
         <extracomment>First line of the result window; %1 is the number (1 to 9, 11 or 22).</extracomment>
-        <translation>Votre Nombre Vestral est : %1</translation>
+        <translation>Votre Nombre Vestral est&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -129,7 +234,7 @@
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
         <extracomment>Bold offer in the about box; word-wrapped in a box of about 379 x 45 pixels (three lines).</extracomment>
-        <translation>Travaillez de chez vous ! Lancez votre activité sur Internet et gagnez de l&apos;argent en ligne. Obtenez ce logiciel entièrement à la marque de votre site. </translation>
+        <translation>Travaillez de chez vous&#xa0;! Lancez votre activité sur Internet et gagnez de l&apos;argent en ligne. Obtenez ce logiciel entièrement à la marque de votre site. </translation>
     </message>
     <message>
         <source>Program icon</source>
@@ -144,7 +249,7 @@ Spoken name of the OK button.</extracomment>
     </message>
     <message>
         <source>Close the about box</source>
-        <translation>Fermer la fenêtre « À propos »</translation>
+        <translation>Fermer la fenêtre «&#xa0;À propos&#xa0;»</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
@@ -153,7 +258,7 @@ Spoken name of the OK button.</extracomment>
     </message>
     <message>
         <source>Fully branded software: more details</source>
-        <translation>Logiciel entièrement à votre marque : en savoir plus</translation>
+        <translation>Logiciel entièrement à votre marque&#xa0;: en savoir plus</translation>
     </message>
     <message>
         <source>Opens the full-branding offer page in your web browser</source>
@@ -178,7 +283,7 @@ Spoken name of the OK button.</extracomment>
     <name>frmExitScreen</name>
     <message>
         <source>Part of the Refer A Friend form</source>
-        <translation>Élément du formulaire « Recommander à un ami »</translation>
+        <translation>Élément du formulaire «&#xa0;Recommander à un ami&#xa0;»</translation>
     </message>
     <message>
         <source>Programs like this one can be created and maintained only with your support. The best way to support us is to visit %1 regularly and take part in its discussions and other activities.</source>
@@ -217,7 +322,7 @@ Spoken name of the OK button.</extracomment>
     <message>
         <source>Visit %1 Now!</source>
         <extracomment>Large button on the exit screen; %1 is the forum&apos;s host name. One line of about 479 pixels in 14 pt.</extracomment>
-        <translation>Visitez %1 maintenant !</translation>
+        <translation>Visitez %1 maintenant&#xa0;!</translation>
     </message>
     <message>
         <source>Visit %1</source>
@@ -298,7 +403,7 @@ Téléchargez-les dès aujourd&apos;hui et faites-les découvrir à vos amis.</t
     <message>
         <source>Please Fill In The Below Details:</source>
         <extracomment>Caption of the frame around the whole entry; bold, on one line of about 40 characters.</extracomment>
-        <translation>Veuillez remplir les champs ci-dessous :</translation>
+        <translation>Veuillez remplir les champs ci-dessous&#xa0;:</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -440,12 +545,12 @@ Téléchargez-les dès aujourd&apos;hui et faites-les découvrir à vos amis.</t
     <message>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>Refusal of a February day the year lacks.</extracomment>
-        <translation>Veuillez saisir un jour ou un mois valide !</translation>
+        <translation>Veuillez saisir un jour ou un mois valide&#xa0;!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>Refusal of day 31 in a month of 30 days. The English blank before &quot;!&quot; is a slip of the original: translate as the other refusal of a wrong date.</extracomment>
-        <translation>Veuillez saisir un jour ou un mois valide !</translation>
+        <translation>Veuillez saisir un jour ou un mois valide&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -473,13 +578,29 @@ Téléchargez-les dès aujourd&apos;hui et faites-les découvrir à vos amis.</t
         <source>Return to the entry of names and birth date</source>
         <translation>Revenir à la saisie des noms et de la date de naissance</translation>
     </message>
+    <message>
+        <source>Copy &amp;Reading</source>
+        <translation>&amp;Copier l&apos;interprétation</translation>
+    </message>
+    <message>
+        <source>&amp;Save Reading As...</source>
+        <translation>&amp;Enregistrer l&apos;interprétation sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Reading...</source>
+        <translation>Im&amp;primer l&apos;interprétation...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, Ctrl+P prints it; the reading&apos;s context menu offers the same</source>
+        <translation>Ctrl+Maj+C copie l&apos;interprétation, Ctrl+S l&apos;enregistre en texte ou en PDF, Ctrl+P l&apos;imprime&#xa0;; le menu contextuel de l&apos;interprétation propose les mêmes commandes</translation>
+    </message>
 </context>
 <context>
     <name>modHelp</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>The update question (Yes and No). The line break is a lone carriage return; keep it as the break between the two lines. &quot;There maybe&quot; is a slip for &quot;There may be&quot;.</extracomment>
-        <translation>Une mise à jour de ce logiciel est peut-être disponible<byte value="xd"/>Voulez-vous rechercher une mise à jour ?</translation>
+        <translation>Une mise à jour de ce logiciel est peut-être disponible<byte value="xd"/>Voulez-vous rechercher une mise à jour&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,111 @@
     </message>
 </context>
 <context>
+    <name>CommandLineTexts</name>
+    <message>
+        <source>%1 (usage: %2 [--number] --reading FIRSTNAME YYYY-MM-DD)</source>
+        <extracomment>%1 is the problem, %2 the program&apos;s name</extracomment>
+        <translation>%1 (uso: %2 [--number] --reading FIRSTNAME YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>the date &apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>la data &apos;%1&apos; non è nel formato YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the year %1 lies outside %2 to %3</source>
+        <translation>l&apos;anno %1 non è compreso tra %2 e %3</translation>
+    </message>
+    <message>
+        <source>Finds the Vestral Number of a first name and a birth day.
+Without options it opens the program&apos;s window.</source>
+        <translation>Trova il Numero Vestral di un nome e di un giorno di nascita.
+Senza opzioni apre la finestra del programma.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Prints the Vestral Number and its reading for FIRSTNAME and DATE instead of opening the window.</source>
+        <translation>Stampa il Numero Vestral e la sua lettura per FIRSTNAME e DATE invece di aprire la finestra.</translation>
+    </message>
+    <message>
+        <source>With --reading, prints only the number.</source>
+        <translation>Con --reading, stampa solo il numero.</translation>
+    </message>
+    <message>
+        <source>The first name, as typed into the window.</source>
+        <translation>Il nome, così come lo si digita nella finestra.</translation>
+    </message>
+    <message>
+        <source>The birth date as YYYY-MM-DD, in the years %1 to %2.</source>
+        <translation>La data di nascita nel formato YYYY-MM-DD, negli anni dal %1 al %2.</translation>
+    </message>
+    <message>
+        <source>--reading needs a first name and a date</source>
+        <translation>--reading richiede un nome e una data</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argomento inatteso &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--number goes with --reading</source>
+        <translation>--number va usato con --reading</translation>
+    </message>
+    <message>
+        <source>a graphical session is needed to show the window (DISPLAY or WAYLAND_DISPLAY is not set)</source>
+        <translation>serve una sessione grafica per mostrare la finestra (DISPLAY o WAYLAND_DISPLAY non è impostata)</translation>
+    </message>
+</context>
+<context>
+    <name>KeptReading</name>
+    <message>
+        <source>Vestral Number of %1</source>
+        <extracomment>the title of a saved or printed reading; %1 is the person&apos;s full name</extracomment>
+        <translation>Numero Vestral di %1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <extracomment>the file name suggested for a reading when the name gives none</extracomment>
+        <translation>Lettura</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save Reading As</source>
+        <extracomment>the caption of the save dialog</extracomment>
+        <translation>Salva la lettura con nome</translation>
+    </message>
+    <message>
+        <source>The reading could not be saved as &quot;%1&quot;.<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file, %2 the reason the system gave</extracomment>
+        <translation>Impossibile salvare la lettura come &quot;%1&quot;.<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Print Reading</source>
+        <extracomment>the caption of the print dialog</extracomment>
+        <translation>Stampa la lettura</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed to &quot;%1&quot;.</source>
+        <extracomment>%1 is the printer or the file printed into</extracomment>
+        <translation>Impossibile stampare la lettura su &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>ResultText</name>
     <message>
         <source>The Vestral Number reveals your particular way of thinking. This number describes your logical ability and the lays a map of the way your mind works.</source>
@@ -472,6 +577,22 @@ Scaricali oggi e condividili con i tuoi amici.</translation>
     <message>
         <source>Return to the entry of names and birth date</source>
         <translation>Torna all&apos;inserimento dei nomi e della data di nascita</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Reading</source>
+        <translation>Copia la &amp;lettura</translation>
+    </message>
+    <message>
+        <source>&amp;Save Reading As...</source>
+        <translation>&amp;Salva la lettura con nome...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Reading...</source>
+        <translation>S&amp;tampa la lettura...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, Ctrl+P prints it; the reading&apos;s context menu offers the same</source>
+        <translation>Ctrl+Maiusc+C copia la lettura, Ctrl+S la salva come testo o PDF, Ctrl+P la stampa; il menu contestuale della lettura offre gli stessi comandi</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,111 @@
     </message>
 </context>
 <context>
+    <name>CommandLineTexts</name>
+    <message>
+        <source>%1 (usage: %2 [--number] --reading FIRSTNAME YYYY-MM-DD)</source>
+        <extracomment>%1 is the problem, %2 the program&apos;s name</extracomment>
+        <translation>%1 (uso: %2 [--number] --reading FIRSTNAME YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>the date &apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>a data &apos;%1&apos; não é válida no formato YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the year %1 lies outside %2 to %3</source>
+        <translation>o ano %1 está fora do intervalo de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Finds the Vestral Number of a first name and a birth day.
+Without options it opens the program&apos;s window.</source>
+        <translation>Descobre o Número Vestral a partir de um primeiro nome e de uma data de nascimento.
+Sem opções, abre a janela do programa.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Mostra a versão e sai.</translation>
+    </message>
+    <message>
+        <source>Prints the Vestral Number and its reading for FIRSTNAME and DATE instead of opening the window.</source>
+        <translation>Exibe o Número Vestral e a sua leitura para FIRSTNAME e DATE, em vez de abrir a janela.</translation>
+    </message>
+    <message>
+        <source>With --reading, prints only the number.</source>
+        <translation>Com --reading, exibe apenas o número.</translation>
+    </message>
+    <message>
+        <source>The first name, as typed into the window.</source>
+        <translation>O primeiro nome, tal como é digitado na janela.</translation>
+    </message>
+    <message>
+        <source>The birth date as YYYY-MM-DD, in the years %1 to %2.</source>
+        <translation>A data de nascimento no formato YYYY-MM-DD, entre os anos %1 e %2.</translation>
+    </message>
+    <message>
+        <source>--reading needs a first name and a date</source>
+        <translation>--reading precisa de um primeiro nome e de uma data</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--number goes with --reading</source>
+        <translation>--number só pode ser usado com --reading</translation>
+    </message>
+    <message>
+        <source>a graphical session is needed to show the window (DISPLAY or WAYLAND_DISPLAY is not set)</source>
+        <translation>é necessária uma sessão gráfica para mostrar a janela (nem DISPLAY nem WAYLAND_DISPLAY está definida)</translation>
+    </message>
+</context>
+<context>
+    <name>KeptReading</name>
+    <message>
+        <source>Vestral Number of %1</source>
+        <extracomment>the title of a saved or printed reading; %1 is the person&apos;s full name</extracomment>
+        <translation>Número Vestral de %1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <extracomment>the file name suggested for a reading when the name gives none</extracomment>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save Reading As</source>
+        <extracomment>the caption of the save dialog</extracomment>
+        <translation>Salvar leitura como</translation>
+    </message>
+    <message>
+        <source>The reading could not be saved as &quot;%1&quot;.<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file, %2 the reason the system gave</extracomment>
+        <translation>Não foi possível salvar a leitura em &quot;%1&quot;.<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Print Reading</source>
+        <extracomment>the caption of the print dialog</extracomment>
+        <translation>Imprimir leitura</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed to &quot;%1&quot;.</source>
+        <extracomment>%1 is the printer or the file printed into</extracomment>
+        <translation>Não foi possível imprimir a leitura em &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>ResultText</name>
     <message>
         <source>The Vestral Number reveals your particular way of thinking. This number describes your logical ability and the lays a map of the way your mind works.</source>
@@ -472,6 +577,22 @@ Baixe-os hoje mesmo e compartilhe com seus amigos.</translation>
     <message>
         <source>Return to the entry of names and birth date</source>
         <translation>Volta ao preenchimento dos nomes e da data de nascimento</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Reading</source>
+        <translation>Copiar &amp;leitura</translation>
+    </message>
+    <message>
+        <source>&amp;Save Reading As...</source>
+        <translation>&amp;Salvar leitura como...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Reading...</source>
+        <translation>&amp;Imprimir leitura...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, Ctrl+P prints it; the reading&apos;s context menu offers the same</source>
+        <translation>Ctrl+Shift+C copia a leitura, Ctrl+S a salva como texto ou PDF e Ctrl+P a imprime; o menu de contexto da leitura oferece as mesmas opções</translation>
     </message>
 </context>
 <context>

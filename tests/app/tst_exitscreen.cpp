@@ -41,7 +41,7 @@ private slots:
 
     void loadsOnceAndKeepsItsAppeal();
     void drawsEveryAppealOverManyRuns();
-    void staysOnTopWithoutTakingFocus();
+    void staysOnTopAndTakesTheKeyboard();
     void backLoadsTheScreenWithoutPuttingItOnScreen();
 
     void tabOrderFollowsTheDesign();
@@ -182,7 +182,7 @@ void tst_ExitScreen::drawsEveryAppealOverManyRuns()
     QCOMPARE(drawn, QSet<int>({0, 1, 2, 3}));
 }
 
-void tst_ExitScreen::staysOnTopWithoutTakingFocus()
+void tst_ExitScreen::staysOnTopAndTakesTheKeyboard()
 {
     QWidget closing;
     closing.setWindowTitle(QStringLiteral("the window being closed"));
@@ -190,16 +190,25 @@ void tst_ExitScreen::staysOnTopWithoutTakingFocus()
     closing.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&closing));
 
+    // Showing the screen activates it, so that Space or Alt+F4 reach it and
+    // not another program, also where the window manager does not hand the
+    // focus to a new topmost window by itself.
     QVERIFY(Load());
     QVERIFY(m_screen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(m_screen->testAttribute(Qt::WA_ShowWithoutActivating));
+    // The offscreen platform activates every window shown; on a desktop this
+    // attribute keeps the window manager from doing so.
+    QVERIFY(!m_screen->testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(QTest::qWaitForWindowActive(m_screen));
     QVERIFY(!m_screen->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!m_screen->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QCOMPARE(m_screen->size(), QSize(741, 315)); // 11115 x 4725 twips
 
     HideExitScreen();
+    closing.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&closing));
     ShowExitScreen();
     QVERIFY(m_screen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(QTest::qWaitForWindowActive(m_screen));
 }
 
 void tst_ExitScreen::backLoadsTheScreenWithoutPuttingItOnScreen()
@@ -221,7 +230,8 @@ void tst_ExitScreen::backLoadsTheScreenWithoutPuttingItOnScreen()
     QVERIFY(result);
 
     // Back shows the exit screen and hides it again: it is loaded, with its
-    // appeal drawn, but no window for it ever reached the screen.
+    // appeal drawn, but no window for it ever reached the screen, neither at
+    // the first Back, which loads it, nor at the later ones.
     result->findChild<QPushButton *>(QStringLiteral("cmdback"))->click();
     m_screen = LoadedExitScreen();
     QVERIFY(m_screen);
@@ -229,6 +239,20 @@ void tst_ExitScreen::backLoadsTheScreenWithoutPuttingItOnScreen()
     QVERIFY(!m_screen->windowHandle());
     QVERIFY(input->isVisible());
     const int appeal = m_screen->appealIndex();
+    for (int round = 2; round <= 3; ++round) {
+        input->findChild<QPushButton *>(QStringLiteral("cmdNext"))->click();
+        QVERIFY(!input->isVisible());
+        result = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *candidate = qobject_cast<frmVestralNo *>(top); candidate && candidate->isVisible())
+                result = candidate;
+        }
+        QVERIFY(result);
+        result->findChild<QPushButton *>(QStringLiteral("cmdback"))->click();
+        QCOMPARE(LoadedExitScreen(), m_screen.data());
+        QVERIFY2(!m_screen->windowHandle(), qPrintable(QStringLiteral("Back number %1").arg(round)));
+        QVERIFY(input->isVisible());
+    }
 
     // Closing the input window shows the loaded screen for real.
     QVERIFY(input->close());
@@ -609,6 +633,12 @@ void tst_ExitScreen::catalogueLink()
     auto *link = Child<QLabel>("lblGoToHome");
     QVERIFY(link->font().underline());
 
+    // A click as the screen appears is the rest of a double click meant for
+    // the window that went away: no page.
+    QTest::mouseClick(link, Qt::LeftButton);
+    QVERIFY(m_pages->addresses().isEmpty());
+
+    WaitPastDoubleClick();
     QTest::mouseClick(link, Qt::LeftButton);
     QTest::mouseClick(link, Qt::LeftButton);
 

@@ -132,6 +132,8 @@ void tst_Referral::sendReferralChecks_data()
                                    << QStringLiteral("Please Enter Your Message");
     QTest::newRow("message is its placeholder") << Record(name, email, "Your Message", friendName, friendEmail)
                                                 << QStringLiteral("Please Enter Your Message");
+    QTest::newRow("message and friend's name empty: the message comes first")
+        << Record(name, email, "", "", friendEmail) << QStringLiteral("Please Enter Your Message");
     QTest::newRow("friend's name empty") << Record(name, email, text, "", friendEmail)
                                          << QStringLiteral("Please Enter Your Friend's Name");
     QTest::newRow("friend's name is its placeholder") << Record(name, email, text, "Friend's Name", friendEmail)

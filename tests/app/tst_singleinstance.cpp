@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
 #include <vector>
 
@@ -42,6 +45,16 @@ QString Verdict(QProcess &copy)
         && (!copy.waitForFinished(10000) || copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0))
         return QStringLiteral("refused, but did not end cleanly");
     return verdict;
+}
+
+// The line after "acquired": "holding" or "unguarded".
+QString Holding(QProcess &copy)
+{
+    while (!copy.canReadLine()) {
+        if (!copy.waitForReadyRead(10000))
+            return QStringLiteral("no answer");
+    }
+    return QString::fromLatin1(copy.readLine()).trimmed();
 }
 
 // Ends a copy that holds the lock the orderly way.
@@ -79,6 +92,9 @@ private slots:
     void failureToCheckCountsAsNoOtherCopy();
     void lockNamingNobody_data();
     void lockNamingNobody();
+    void unsafeLockPlaceStartsUnguarded_data();
+    void unsafeLockPlaceStartsUnguarded();
+    void missingLockFolderIsMadePrivate();
 
 private:
     std::unique_ptr<IsolatedUserFolders> m_folders;
@@ -127,6 +143,22 @@ void tst_SingleInstance::secondCopyRefusedWhileFirstRuns()
     QCOMPARE(FileBytes(m_lockPath), lockBefore);
     Copy third = StartCopy({m_lockPath});
     QCOMPARE(Verdict(*third), QStringLiteral("refused"));
+
+    // The guard's own judgement, without the holder's file lock behind it
+    // (which alone would refuse a removal): a lock naming the live first
+    // copy, as old as its lock, is never taken for one left behind.
+    const QString copied = m_folders->runtimeDir() + QStringLiteral("/copied.lock");
+    {
+        QFile lock(copied);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        QCOMPARE(lock.write(lockBefore), lockBefore.size());
+        QVERIFY(lock.flush()); // or closing would stamp the file with now
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-runningSecs),
+                                 QFileDevice::FileModificationTime));
+    }
+    Copy fourth = StartCopy({copied});
+    QCOMPARE(Verdict(*fourth), QStringLiteral("refused"));
+    QCOMPARE(FileBytes(copied), lockBefore);
 
     EndCopy(*first);
 }
@@ -242,6 +274,8 @@ void tst_SingleInstance::lockNamingNobody_data()
     // id leaves such a lock; a young one may be a copy starting right now.
     QTest::newRow("left an hour ago") << 3600 << QStringLiteral("acquired");
     QTest::newRow("left just now") << 0 << QStringLiteral("refused");
+    // A crash, then the clock set back: the lock's time lies ahead.
+    QTest::newRow("time an hour ahead") << -3600 << QStringLiteral("acquired");
 }
 
 void tst_SingleInstance::lockNamingNobody()
@@ -260,6 +294,83 @@ void tst_SingleInstance::lockNamingNobody()
         QVERIFY(FileBytes(m_lockPath).startsWith(QByteArray::number(copy->processId()) + '\n'));
         EndCopy(*copy);
     }
+}
+
+void tst_SingleInstance::unsafeLockPlaceStartsUnguarded_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("otherOwner");
+    QTest::addColumn<QString>("planted");
+
+    // Another local user may have made the lock folder in a shared /tmp and
+    // planted in it: a pipe blocks the start in open(), a link to /dev/zero
+    // reads until memory runs out, a lock naming a live process refuses
+    // every start. Such a place is not used: the copy starts unguarded.
+    QTest::newRow("own folder open to all, pipe") << 0777 << false << QStringLiteral("pipe");
+    QTest::newRow("own folder open to the group, live lock") << 0770 << false << QStringLiteral("live lock");
+    QTest::newRow("other user's private folder, pipe") << 0700 << true << QStringLiteral("pipe");
+    QTest::newRow("other user's private folder, live lock") << 0700 << true << QStringLiteral("live lock");
+    QTest::newRow("other user's private folder, link to /dev/zero") << 0700 << true
+                                                                    << QStringLiteral("link to /dev/zero");
+    // In a safe folder, still nothing but a regular file is opened.
+    QTest::newRow("own private folder, pipe") << 0700 << false << QStringLiteral("pipe");
+    QTest::newRow("own private folder, link to /dev/zero") << 0700 << false << QStringLiteral("link to /dev/zero");
+}
+
+void tst_SingleInstance::unsafeLockPlaceStartsUnguarded()
+{
+    QFETCH(int, folderMode);
+    QFETCH(bool, otherOwner);
+    QFETCH(QString, planted);
+    if (otherOwner && ::geteuid() != 0)
+        QSKIP("giving a folder to another user needs root");
+
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath(QStringLiteral("orv-vestral-number-lock"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString lockPath = folder + QStringLiteral("/orv-vestral-number.lock");
+    Copy holder;
+    if (planted == QStringLiteral("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0666), 0);
+    } else if (planted == QStringLiteral("link to /dev/zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lockPath));
+    } else {
+        // A live copy's lock, copied without the copy's file lock.
+        holder = StartCopy({m_lockPath});
+        QCOMPARE(Verdict(*holder), QStringLiteral("acquired"));
+        QFile lock(lockPath);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(FileBytes(m_lockPath));
+    }
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+    if (otherOwner)
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0); // nobody
+
+    Copy copy = StartCopy({lockPath});
+    QCOMPARE(Verdict(*copy), QStringLiteral("acquired"));
+    QCOMPARE(Holding(*copy), QStringLiteral("unguarded"));
+    QVERIFY(QFileInfo(lockPath).isSymLink() || QFileInfo::exists(lockPath));
+    EndCopy(*copy);
+    if (holder)
+        EndCopy(*holder);
+}
+
+void tst_SingleInstance::missingLockFolderIsMadePrivate()
+{
+    // Made under a umask that takes nothing away: the mode is the guard's.
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath(QStringLiteral("orv-vestral-number-lock"));
+    const ::mode_t before = ::umask(0);
+
+    SingleInstanceGuard guard(folder + QStringLiteral("/orv-vestral-number.lock"));
+    const bool acquired = guard.TryAcquire();
+    ::umask(before);
+    QVERIFY(acquired);
+    QVERIFY(guard.IsHolding());
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(folder).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, 0700u);
+    QCOMPARE(status.st_uid, ::geteuid());
 }
 
 QTEST_MAIN(tst_SingleInstance)

@@ -98,7 +98,7 @@ void tst_Startup::runEndsThroughEndProgramAndReleasesTheLock()
     QVERIFY(QFile::exists(storeFile()));
     QCOMPARE(modHelp::DecodeSetting(modHelp::GetSetting(QStringLiteral("tst_startup"), QStringLiteral("Settings"),
                                                          modHelp::EncodeSetting(QStringLiteral("Duration")))),
-             QStringLiteral("12/12/2026"));
+             QStringLiteral("2026-12-12"));
     QVERIFY(modHelp::LoadedWindows().isEmpty());
 
     // The lock went with the run: the next start is not refused.

@@ -328,8 +328,13 @@ unscramble_value_in_file() {
     printf '%s' "$out"
 }
 
-# The date as the program writes it under en_US: the short format with the
-# year widened to four digits.
+# The date as the program writes it, in any locale: the ISO form.
+stored_date() {
+    date -d "$1" +%Y-%m-%d
+}
+
+# The date as earlier versions wrote it under en_US, which is still read: the
+# short format with the year widened to four digits.
 us_date() {
     date -d "$1" +%-m/%-d/%Y
 }
@@ -480,8 +485,8 @@ journey_1_first_start() {
     grep -qi 'duration' "$CONF" && fail "the plain word Duration stands in the settings file"
     [ "$key" = "$(scrambled_key_in_file Duration)" ] ||
         fail "stored key '$key' is not the scrambled 'Duration' ($(scrambled_key_in_file Duration))"
-    [ "$(unscramble_value_in_file "$value")" = "$(us_date today)" ] ||
-        fail "stored value unscrambles to '$(unscramble_value_in_file "$value")', not today '$(us_date today)'"
+    [ "$(unscramble_value_in_file "$value")" = "$(stored_date today)" ] ||
+        fail "stored value unscrambles to '$(unscramble_value_in_file "$value")', not today '$(stored_date today)'"
     note "settings: $key = scrambled '$(unscramble_value_in_file "$value")'"
 }
 
@@ -693,6 +698,9 @@ journey_5_links() {
     fi
     if [ -n "$about" ]; then
         shot "$about" about
+        # A link label takes no click within the double-click interval after
+        # its window appeared.
+        sleep 0.5
         expect_link "$MAIN_SITE" "about box, home page link" click_twips "$about" 4665 1897
         expect_link "$HELP_SITE/fully-branded.html" "about box, 'Click here for more details.'" \
             click_twips "$about" 5497 2977
@@ -719,6 +727,7 @@ journey_5_links() {
     # The result window's banners need a valid entry: 1 January 1900.
     set_date 0 0 0
     next_to_result || return 1
+    sleep 0.5
     expect_link "$MAIN_SITE" "result window, top banner" click_twips "$RESULT" $RESULT_SLOGAN_X $RESULT_SLOGAN_Y
     expect_link "$HELP_SITE/co-brand.html" "result window, bottom banner" \
         click_twips "$RESULT" $RESULT_OFFER_X $RESULT_OFFER_Y
@@ -739,6 +748,8 @@ journey_6_exit_screen() {
         fail "the exit screen is $(window_size "$exit_screen"), not 741x315 (11115 x 4725 twips)"
     xprop -id "$exit_screen" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
         fail "the exit screen is not kept above other windows"
+    timeout 5 bash -c "until [ \"\$(xdotool getactivewindow 2>/dev/null)\" = $exit_screen ]; do sleep 0.1; done" ||
+        fail "the exit screen did not take the keyboard when it appeared"
     shot "$exit_screen" exit-screen
 
     # Frame2 lies at 120,3240; the fields are 3375 x 285 twips.
@@ -833,7 +844,7 @@ journey_7_reminder() {
     [ -z "$(visible_windows "$BOX_RE")" ] || fail "a second reminder shows"
     shot "$INPUT" input-after-reminder
     value=$(sed -n 's/^[^=]*=//p' "$CONF")
-    [ "$(unscramble_value_in_file "$value")" = "$(us_date today)" ] ||
+    [ "$(unscramble_value_in_file "$value")" = "$(stored_date today)" ] ||
         fail "after the reminder the stored date is '$(unscramble_value_in_file "$value")', not today"
 }
 

@@ -28,6 +28,8 @@ ORV_LANG="en_US.UTF-8"
 ORV_PATH="/usr/bin:/bin"
 # A command prefix for the program, e.g. to run it as another user.
 ORV_RUN_AS=()
+# More NAME=value pairs for the program's environment; a later pair wins.
+ORV_EXTRA_ENV=()
 
 fault_cleanup()
 {
@@ -144,9 +146,32 @@ launch()
     for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
         [ -n "${!name:-}" ] && environment+=("$name=${!name}")
     done
+    environment+=("${ORV_EXTRA_ENV[@]}")
     "${ORV_RUN_AS[@]}" env -i "${environment[@]}" "${ORV_PROGRAM_TO_RUN:-$ORV_PROGRAM}" >"$PROGRAM_LOG" 2>&1 &
     PROGRAM_PID=$!
     FAULT_PIDS+=("$PROGRAM_PID")
+}
+
+# When run as root, sets things up so that later starts run the program as
+# the user "nobody": a copy of the program, under its own file name, in a
+# folder anybody can read (the build folder may lie where "nobody" cannot
+# reach, root's home is private on a fresh system). False, with a note, when
+# that is not possible or not needed (not root).
+run_as_nobody()
+{
+    [ "$(id -u)" -eq 0 ] || return 1
+    mkdir -p "$FAULT_WORK/bin"
+    cp "$ORV_PROGRAM" "$FAULT_WORK/bin/"
+    chmod 755 "$FAULT_WORK/bin" "$FAULT_WORK/bin/$(basename "$ORV_PROGRAM")"
+    if command -v setpriv >/dev/null \
+        && setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
+            test -x "$FAULT_WORK/bin/$(basename "$ORV_PROGRAM")"; then
+        ORV_PROGRAM_TO_RUN="$FAULT_WORK/bin/$(basename "$ORV_PROGRAM")"
+        ORV_RUN_AS=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
+        return 0
+    fi
+    note "running as root without a way to drop to 'nobody': permission cases skipped"
+    return 1
 }
 
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }

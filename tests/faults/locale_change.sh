@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The system locale changed between two runs. The stored date is written in
-# the locale's short-date form, so a run under another locale may read it
-# differently or not at all: the reminder may then ask once, but a second
-# start under the same locale must never ask again. Every order of the
-# three locales is tried, each from a fresh store.
+# ISO form, which every locale reads as the same day, so no start after a
+# change asks anything. Every order of the three locales is tried, each from
+# a fresh store.
 #
 # Qt takes the locale from LC_ALL and LANG; it needs no system locale data
 # for it.
@@ -29,7 +28,7 @@ for order in "${ORDERS[@]}"; do
             start_and_stop "$home" "$label/$locale-first-run" || true
             first=""
         else
-            start_and_stop "$home" "$label/$locale-after-change" allow-prompt || true
+            start_and_stop "$home" "$label/$locale-after-change" || true
         fi
         start_and_stop "$home" "$label/$locale-again" || true
     done

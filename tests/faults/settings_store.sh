@@ -101,23 +101,7 @@ two_starts "$home" folder-in-place-of-file
 
 # --- read-only folder and unwritable file, by permission ----------------
 run_as_other=""
-if [ "$(id -u)" -eq 0 ]; then
-    # The build folder may lie where "nobody" cannot reach (root's home is
-    # private on a fresh system): run a copy of the program, under its own
-    # file name, from a folder anybody can read.
-    mkdir -p "$FAULT_WORK/bin"
-    cp "$ORV_PROGRAM" "$FAULT_WORK/bin/"
-    chmod 755 "$FAULT_WORK/bin" "$FAULT_WORK/bin/$(basename "$ORV_PROGRAM")"
-    if command -v setpriv >/dev/null \
-        && setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
-            test -x "$FAULT_WORK/bin/$(basename "$ORV_PROGRAM")"; then
-        run_as_other=yes
-        ORV_PROGRAM_TO_RUN="$FAULT_WORK/bin/$(basename "$ORV_PROGRAM")"
-        ORV_RUN_AS=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
-    else
-        note "running as root without a way to drop to 'nobody': permission cases skipped"
-    fi
-fi
+run_as_nobody && run_as_other=yes
 
 # A home whose folders belong to the user that runs the program.
 permission_home()

@@ -2,7 +2,11 @@
 # The single-copy lock. A lock left behind by a copy killed with SIGKILL must
 # not keep the next start out; twenty copies started at once must leave
 # exactly one running, the others each saying so in a message box and ending
-# once it is answered.
+# once it is answered. Without a usable runtime folder the lock falls back to
+# the shared temporary folder, where another user may have planted a folder
+# of that name with a pipe, a link to /dev/zero or a lock naming a live
+# process: the program must still start, unguarded (as "nobody", with root
+# as the other user).
 
 source "$(dirname "$0")/faultlib.sh"
 require_tools
@@ -82,5 +86,31 @@ done
 for pid in "${pids[@]}"; do
     stop_program "$pid"
 done
+
+# --- a lock folder planted by another user --------------------------------
+if run_as_nobody; then
+    nobody_uid="$(id -u nobody)"
+    for planted in pipe link-to-dev-zero live-lock; do
+        home="$(new_home)"
+        chown -R nobody "$home"
+        # A shared temporary folder in which root made both the runtime folder
+        # the toolkit falls back to and the program's own fallback folder.
+        shared="$FAULT_WORK/shared-$planted"
+        mkdir -m 1777 "$shared"
+        mkdir -m 700 "$shared/runtime-nobody"
+        mkdir -m 755 "$shared/orv-vestral-number-$nobody_uid"
+        lock="$shared/orv-vestral-number-$nobody_uid/orv-vestral-number.lock"
+        case "$planted" in
+        pipe) mkfifo -m 666 "$lock" ;;
+        link-to-dev-zero) ln -s /dev/zero "$lock" ;;
+        live-lock) printf '1\norv-vestral-number\n\n' >"$lock" && chmod 644 "$lock" ;;
+        esac
+        ORV_EXTRA_ENV=("XDG_RUNTIME_DIR=$shared/runtime-nobody" "TMPDIR=$shared")
+        start_and_stop "$home" "planted-$planted" || true
+    done
+    ORV_EXTRA_ENV=()
+    ORV_RUN_AS=()
+    unset ORV_PROGRAM_TO_RUN
+fi
 
 finish

@@ -71,6 +71,8 @@ private slots:
 
     void storedDateReadsBackAsTheSameDay_data();
     void storedDateReadsBackAsTheSameDay();
+    void storedDateCrossesLocales_data();
+    void storedDateCrossesLocales();
     void localeChangedBetweenRunsCountsAsFirstRun();
 
 private:
@@ -196,7 +198,7 @@ void tst_Settings::storeHoldsOnlyTheScrambledEntry()
     const QByteArray bytes = storeBytes();
     QVERIFY2(!bytes.isEmpty(), qPrintable(storeFile()));
     QVERIFY2(!bytes.toLower().contains("duration"), bytes.constData());
-    QVERIFY2(!bytes.contains("12/12/2026"), bytes.constData());
+    QVERIFY2(!bytes.contains("2026-12-12"), bytes.constData());
 
     // One section, one line: the scrambled key, the scrambled date.
     const QList<QByteArray> lines = bytes.trimmed().split('\n');
@@ -207,9 +209,9 @@ void tst_Settings::storeHoldsOnlyTheScrambledEntry()
     const QString key = QString::fromLatin1(QByteArray::fromPercentEncoding(lines.at(1).left(equals)));
     const QString value = QString::fromUtf8(lines.at(1).mid(equals + 1).trimmed());
     QCOMPARE(key, kScrambledDuration);
-    QCOMPARE(modHelp::DecodeSetting(value), QStringLiteral("12/12/2026"));
+    QCOMPARE(modHelp::DecodeSetting(value), QStringLiteral("2026-12-12"));
 
-    QCOMPARE(storedDuration(), QStringLiteral("12/12/2026"));
+    QCOMPARE(storedDuration(), QStringLiteral("2026-12-12"));
 }
 
 void tst_Settings::renamedProgramReadsAsFirstRun()
@@ -219,7 +221,7 @@ void tst_Settings::renamedProgramReadsAsFirstRun()
 
     const QString section = QStringLiteral("Settings");
     QCOMPARE(modHelp::DecodeSetting(modHelp::GetSetting(QStringLiteral("tst_settings"), section, kScrambledDuration)),
-             QStringLiteral("12/12/2026"));
+             QStringLiteral("2026-12-12"));
     QCOMPARE(modHelp::GetSetting(QStringLiteral("orv-renamed"), section, kScrambledDuration), QString());
     QCOMPARE(modHelp::GetSetting(QStringLiteral("orv-renamed"), section, kScrambledDuration,
                                  QStringLiteral("default")),
@@ -251,6 +253,11 @@ void tst_Settings::reminder_data()
                                         << QStringList{kUpdatePage};
     QTest::newRow("15 days ahead, No") << scrambledDay(15) << std::optional(MsgBox::Answer::No) << true << nothing;
     QTest::newRow("two years back, No") << scrambledDay(-730) << std::optional(MsgBox::Answer::No) << true << nothing;
+    QTest::newRow("ISO form, 14 days back")
+        << std::optional(modHelp::EncodeSetting(QStringLiteral("2026-11-28"))) << noQuestion << false << nothing;
+    QTest::newRow("ISO form, 15 days back, No")
+        << std::optional(modHelp::EncodeSetting(QStringLiteral("2026-11-27"))) << std::optional(MsgBox::Answer::No)
+        << true << nothing;
     QTest::newRow("15 days back with blanks around")
         << std::optional(modHelp::EncodeSetting(QStringLiteral("  11/27/2026 ")))
         << std::optional(MsgBox::Answer::No) << true << nothing;
@@ -298,7 +305,7 @@ void tst_Settings::reminder()
     QCOMPARE(pages.addresses(), opened);
 
     if (written) {
-        QCOMPARE(storedDuration(), QStringLiteral("12/12/2026"));
+        QCOMPARE(storedDuration(), QStringLiteral("2026-12-12"));
     } else {
         QCOMPARE(storeBytes(), before);
     }
@@ -316,7 +323,7 @@ void tst_Settings::yesOpensDownloadPageAfterStoring()
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 
     QCOMPARE(probe.addresses, QStringList{kUpdatePage});
-    QCOMPARE(probe.storedAtOpen, QStringList{QStringLiteral("12/12/2026")});
+    QCOMPARE(probe.storedAtOpen, QStringList{QStringLiteral("2026-12-12")});
 }
 
 void tst_Settings::secondCheckOnTheSameDayAsksNothing()
@@ -342,15 +349,14 @@ void tst_Settings::storedDateReadsBackAsTheSameDay_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("storedText");
 
-    // Qt gives en_US "M/d/yy" and de_DE "dd.MM.yy": a two-digit year would
-    // read back as 1926.
-    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("12/12/2026");
-    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("12.12.2026");
-    QTest::newRow("C") << QLocale::c() << QStringLiteral("12 Dec 2026");
+    // Every locale writes the one ISO form, even those whose short date has
+    // a two-digit year (en_US "M/d/yy", de_DE "dd.MM.yy") or digits of their
+    // own that the scrambler cannot keep (Persian, Arabic).
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("2026-12-12");
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("2026-12-12");
+    QTest::newRow("C") << QLocale::c() << QStringLiteral("2026-12-12");
     QTest::newRow("ko_KR, year first") << QLocale(QLocale::Korean, QLocale::SouthKorea)
-                                       << QStringLiteral("2026. 12. 12.");
-    // Digits of their own lie above code 170 and would not survive the
-    // scrambler: these locales keep the day in ISO form.
+                                       << QStringLiteral("2026-12-12");
     QTest::newRow("fa_IR, Persian digits") << QLocale(QLocale::Persian, QLocale::Iran)
                                            << QStringLiteral("2026-12-12");
     QTest::newRow("ar_EG, Arabic digits and marks") << QLocale(QLocale::Arabic, QLocale::Egypt)
@@ -382,10 +388,61 @@ void tst_Settings::storedDateReadsBackAsTheSameDay()
     QCOMPARE(modHelp::SettingTextToDate(storedDuration(), locale), kToday.addDays(15));
 }
 
+void tst_Settings::storedDateCrossesLocales_data()
+{
+    QTest::addColumn<QLocale>("writer");
+    QTest::addColumn<QLocale>("reader");
+    QTest::addColumn<int>("daysAgo");
+    QTest::addColumn<bool>("asked");
+
+    const QLocale enGB(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale enUS(QLocale::English, QLocale::UnitedStates);
+    const QLocale frFR(QLocale::French, QLocale::France);
+    const QLocale deDE(QLocale::German, QLocale::Germany);
+
+    // Day and month swap places between these short dates: 3 December
+    // would read as 12 March, 12 November as 11 December.
+    QTest::newRow("en_GB to en_US, 9 days") << enGB << enUS << 9 << false;
+    QTest::newRow("en_GB to en_US, 30 days") << enGB << enUS << 30 << true;
+    QTest::newRow("fr_FR to en_US, 9 days") << frFR << enUS << 9 << false;
+    QTest::newRow("fr_FR to en_US, 30 days") << frFR << enUS << 30 << true;
+    QTest::newRow("en_US to en_GB, 9 days") << enUS << enGB << 9 << false;
+    QTest::newRow("en_US to en_GB, 30 days") << enUS << enGB << 30 << true;
+    QTest::newRow("en_US to de_DE, 14 days") << enUS << deDE << 14 << false;
+    QTest::newRow("en_US to de_DE, 15 days") << enUS << deDE << 15 << true;
+    QTest::newRow("de_DE to C, 15 days") << deDE << QLocale::c() << 15 << true;
+    QTest::newRow("C to en_US, 14 days") << QLocale::c() << enUS << 14 << false;
+}
+
+void tst_Settings::storedDateCrossesLocales()
+{
+    QFETCH(QLocale, writer);
+    QFETCH(QLocale, reader);
+    QFETCH(int, daysAgo);
+    QFETCH(bool, asked);
+
+    // The first run stores its day under the writer's locale...
+    QLocale::setDefault(writer);
+    Clock::SetToday(kToday.addDays(-daysAgo));
+    modHelp::CheckUpdateReminder();
+    QVERIFY(!storedDuration().isEmpty());
+
+    // ...and a later run reads it under the reader's. A box that is not
+    // expected finds no queued answer and fails the test.
+    QLocale::setDefault(reader);
+    Clock::SetToday(kToday);
+    MessageBoxScript boxes;
+    if (asked)
+        boxes.Expect(MsgBox::Answer::No);
+    modHelp::CheckUpdateReminder();
+    QCOMPARE(boxes.records().size(), asked ? 1 : 0);
+    QCOMPARE(modHelp::SettingTextToDate(storedDuration(), reader), asked ? kToday : kToday.addDays(-daysAgo));
+}
+
 void tst_Settings::localeChangedBetweenRunsCountsAsFirstRun()
 {
-    modHelp::CheckUpdateReminder();
-    QCOMPARE(storedDuration(), QStringLiteral("12/12/2026"));
+    // An earlier version stored the en_US short date.
+    writeRawDuration(modHelp::EncodeSetting(QStringLiteral("12/12/2026")));
 
     // A month later under another locale: "12/12/2026" is no German date,
     // so the day is stored afresh and nothing is asked (a box would abort).
@@ -394,7 +451,7 @@ void tst_Settings::localeChangedBetweenRunsCountsAsFirstRun()
     MessageBoxScript boxes;
     modHelp::CheckUpdateReminder();
     QVERIFY(boxes.records().isEmpty());
-    QCOMPARE(storedDuration(), QStringLiteral("20.01.2027"));
+    QCOMPARE(storedDuration(), QStringLiteral("2027-01-20"));
 }
 
 QTEST_MAIN(tst_Settings)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QPrinter>
+#include <QTest>
 #include <QWidget>
 
 MessageBoxScript::MessageBoxScript()
@@ -154,4 +155,9 @@ void DestroyAllWindows()
         delete window.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     modHelp::ResetProgramEnding();
+}
+
+void WaitPastDoubleClick()
+{
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
 }

@@ -14,6 +14,10 @@
 #include <QUrl>
 #include <deque>
 
+// Waits out the double-click interval after a window was shown: a link label
+// takes no click before.
+void WaitPastDoubleClick();
+
 // While alive, message boxes are answered from a queue and recorded. A box
 // that appears with no queued answer aborts the test at once with its text,
 // instead of waiting on a modal dialog nobody will close.

@@ -193,6 +193,7 @@ void TestAboutBox::links()
                   if (!active)
                       return;
                   QWidget *target = Control<QWidget>(active, control.toLatin1().constData());
+                  WaitPastDoubleClick();
                   QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
                   stillOpen = active->isVisible() && QApplication::activeModalWidget() == active;
               });

@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QWheelEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +42,8 @@ private slots:
     void tabOrderAndFirstFocus();
     void typedLettersBecomeCapitals_data();
     void typedLettersBecomeCapitals();
+    void wheelTurnsAListOnlyWithFocus_data();
+    void wheelTurnsAListOnlyWithFocus();
     void pastedTextStaysAsItIs_data();
     void pastedTextStaysAsItIs();
     void refusals_data();
@@ -49,6 +53,7 @@ private slots:
     void nextShowsTheResult_data();
     void nextShowsTheResult();
     void hugePastedFirstName();
+    void hugeNameIdlesWithoutRedrawing();
     void menuStructure();
     void menuPages_data();
     void menuPages();
@@ -206,12 +211,21 @@ void TestInputWindow::typedLettersBecomeCapitals_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("byInputMethod"); // committed by an input method or compose key, not keys
 
-    QTest::newRow("first name, lower case") << "txtFirstName" << "abc" << "ABC";
-    QTest::newRow("middle name, mixed with blanks") << "txtMiddleName" << "van der Berg" << "VAN DER BERG";
-    QTest::newRow("last name, digits and signs kept") << "txtLastName" << "o'neil-2" << "O'NEIL-2";
-    QTest::newRow("accented letter unchanged") << "txtFirstName" << QStringLiteral("\u00e9lise") << QStringLiteral("\u00e9LISE");
-    QTest::newRow("capitals stay capitals") << "txtLastName" << "SMITH" << "SMITH";
+    QTest::newRow("first name, lower case") << "txtFirstName" << "abc" << "ABC" << false;
+    QTest::newRow("middle name, mixed with blanks") << "txtMiddleName" << "van der Berg" << "VAN DER BERG" << false;
+    QTest::newRow("last name, digits and signs kept") << "txtLastName" << "o'neil-2" << "O'NEIL-2" << false;
+    QTest::newRow("accented letter unchanged") << "txtFirstName" << QStringLiteral("\u00e9lise") << QStringLiteral("\u00e9LISE") << false;
+    QTest::newRow("capitals stay capitals") << "txtLastName" << "SMITH" << "SMITH" << false;
+    // The codes just outside a to z stay as they are.
+    QTest::newRow("whole alphabet and its neighbours")
+        << "txtFirstName" << "`abcdefghijklmnopqrstuvwxyz{" << "`ABCDEFGHIJKLMNOPQRSTUVWXYZ{" << false;
+    QTest::newRow("first name, input method")
+        << "txtFirstName" << "`abcdefghijklmnopqrstuvwxyz{" << "`ABCDEFGHIJKLMNOPQRSTUVWXYZ{" << true;
+    QTest::newRow("middle name, compose key") << "txtMiddleName" << QStringLiteral("\u00e9a") << QStringLiteral("\u00e9A")
+                                              << true;
+    QTest::newRow("last name, input method") << "txtLastName" << "o'neil" << "O'NEIL" << true;
 }
 
 void TestInputWindow::typedLettersBecomeCapitals()
@@ -219,11 +233,20 @@ void TestInputWindow::typedLettersBecomeCapitals()
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
+    QFETCH(bool, byInputMethod);
 
     frmMain *window = OpenInputWindow();
     auto *edit = Control<QLineEdit>(window, box.toLatin1().constData());
     edit->setFocus();
-    for (const QChar c : typed) {
+    if (byInputMethod) {
+        // A composition shown while it is made, then committed in one piece.
+        QInputMethodEvent composing(typed, {});
+        QCoreApplication::sendEvent(edit, &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(typed);
+        QCoreApplication::sendEvent(edit, &committed);
+    }
+    for (const QChar c : byInputMethod ? QString() : typed) {
         // QTest::keyClicks takes ASCII only; other characters arrive as a
         // keyboard layout would send them.
         if (c.unicode() < 128)
@@ -233,6 +256,42 @@ void TestInputWindow::typedLettersBecomeCapitals()
     }
     QCOMPARE(edit->text(), shown);
     QCOMPARE(edit->cursorPosition(), shown.size());
+}
+
+void TestInputWindow::wheelTurnsAListOnlyWithFocus_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("expectedIndex"); // after one notch down from the first item
+
+    QTest::newRow("year, scrolled over") << "cboYear" << false << 0;
+    QTest::newRow("month, scrolled over") << "cboMonth" << false << 0;
+    QTest::newRow("day, scrolled over") << "cboDate" << false << 0;
+    QTest::newRow("year, with focus") << "cboYear" << true << 1;
+}
+
+void TestInputWindow::wheelTurnsAListOnlyWithFocus()
+{
+    QFETCH(QString, list);
+    QFETCH(bool, focused);
+    QFETCH(int, expectedIndex);
+
+    frmMain *window = OpenInputWindow();
+    auto *box = Control<QComboBox>(window, list.toLatin1().constData());
+    QWidget *focusBefore = focused ? static_cast<QWidget *>(box) : Control<QLineEdit>(window, "txtFirstName");
+    focusBefore->setFocus();
+    QTRY_VERIFY(focusBefore->hasFocus());
+
+    const QPointF at = box->rect().center();
+    QWheelEvent notch(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(box, &notch);
+
+    QCOMPARE(box->currentIndex(), expectedIndex);
+    QVERIFY(focusBefore->hasFocus());
+    // The window system's wheel first gives the focus to a list whose policy
+    // takes it by wheel, which would turn the list all the same.
+    QVERIFY((box->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus);
 }
 
 void TestInputWindow::pastedTextStaysAsItIs_data()
@@ -432,6 +491,56 @@ void TestInputWindow::nextShowsTheResult()
     QCOMPARE(Control<QPlainTextEdit>(result, "txtDisplay")->textCursor().position(), 0);
 }
 
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestInputWindow::hugeNameIdlesWithoutRedrawing()
+{
+    // Every blink of the cursor draws the box again, and drawing lays the
+    // whole text out again: for a megabyte that is a quarter of a core.
+    const int flashTime = QApplication::cursorFlashTime();
+    QVERIFY(flashTime > 0);
+    frmMain *window = OpenInputWindow();
+    auto *first = Control<QLineEdit>(window, "txtFirstName");
+    auto *last = Control<QLineEdit>(window, "txtLastName");
+    const QString huge(1 << 20, QLatin1Char('A'));
+    first->setText(huge);
+    last->setText(QStringLiteral("SMITH"));
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    QTest::qWait(50);
+
+    PaintCounter firstPaints(first);
+    QTest::qWait(flashTime * 3 / 2);
+    QCOMPARE(firstPaints.paints, 0);
+    QCOMPARE(first->text(), huge);
+
+    // A short name blinks as the desktop says.
+    PaintCounter lastPaints(last);
+    last->setFocus();
+    QTRY_VERIFY(last->hasFocus());
+    QCOMPARE(QApplication::cursorFlashTime(), flashTime);
+    const int paintsAtFocus = lastPaints.paints;
+    QTRY_VERIFY_WITH_TIMEOUT(lastPaints.paints > paintsAtFocus, flashTime * 2);
+}
+
 void TestInputWindow::hugePastedFirstName()
 {
     // A megabyte of capitals pasted as the first name: 1,048,576 A's are
@@ -616,6 +725,7 @@ void TestInputWindow::bannerPages()
     QWidget *front = container->childAt(label->geometry().center());
     QVERIFY(front);
     QCOMPARE(front->objectName(), inFront);
+    WaitPastDoubleClick();
     QTest::mouseClick(front, Qt::LeftButton, {}, front->rect().center());
 
     QCOMPARE(m_urls->urls().size(), 1);

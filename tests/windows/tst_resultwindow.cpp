@@ -39,6 +39,8 @@ private slots:
     void coBrandingTextWhateverTheDraw();
     void bannerPages_data();
     void bannerPages();
+    void doubleClickOpensNoBanner_data();
+    void doubleClickOpensNoBanner();
 
 private:
     // Opens the input window with the entry and presses Next.
@@ -309,11 +311,59 @@ void TestResultWindow::bannerPages()
     QWidget *front = container->childAt(Control<QWidget>(result, label.toLatin1().constData())->geometry().center());
     QVERIFY(front);
     QCOMPARE(front->objectName(), label);
+    WaitPastDoubleClick();
     QTest::mouseClick(front, Qt::LeftButton, {}, front->rect().center());
 
     QCOMPARE(m_urls->urls().size(), 1);
     QCOMPARE(m_urls->urls().first(), QUrl(address));
     QVERIFY(result->isVisible());
+}
+
+void TestResultWindow::doubleClickOpensNoBanner_data()
+{
+    QTest::addColumn<QString>("button"); // clicked first: "Next" or "Back"
+    QTest::addColumn<QString>("frame");  // the banner under the second click
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("Next, then the result window's top banner")
+        << "Next" << "Frame2" << "Label61" << modHelp::kHomePageAddress;
+    QTest::newRow("Next, then the result window's bottom banner")
+        << "Next" << "fraFullBrand" << "lblCobrand" << modHelp::kCoBrandPageAddress;
+    QTest::newRow("Back, then the input window's top banner")
+        << "Back" << "Frame2" << "Label61" << modHelp::kHomePageAddress;
+    QTest::newRow("Back, then the input window's bottom banner")
+        << "Back" << "fraFullBrand" << "lblCobrand" << modHelp::kCoBrandPageAddress;
+}
+
+void TestResultWindow::doubleClickOpensNoBanner()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, frame);
+    QFETCH(QString, label);
+    QFETCH(QString, address);
+
+    // The first click shows the other window under the mouse, whose banner
+    // takes the second click of the double click at once.
+    QWidget *shown = ShowResult({"JOHN", "", "SMITH", 1, 1, 1990});
+    QVERIFY(shown);
+    if (button == QLatin1String("Back")) {
+        QTest::mouseClick(Control<QPushButton>(shown, "cmdback"), Qt::LeftButton);
+        QTRY_VERIFY(m_input->isVisible());
+        shown = m_input;
+    }
+    auto *container = Control<QGroupBox>(shown, frame.toLatin1().constData());
+    QWidget *front = container->childAt(Control<QWidget>(shown, label.toLatin1().constData())->geometry().center());
+    QVERIFY(front);
+    QCOMPARE(front->objectName(), label);
+    QTest::mouseDClick(front, Qt::LeftButton, {}, front->rect().center());
+    QTest::mouseClick(front, Qt::LeftButton, {}, front->rect().center());
+    QVERIFY(m_urls->urls().isEmpty());
+
+    // Once the double-click interval is over, a click opens the page.
+    WaitPastDoubleClick();
+    QTest::mouseClick(front, Qt::LeftButton, {}, front->rect().center());
+    QCOMPARE(m_urls->urls(), QList<QUrl>{QUrl(address)});
 }
 
 QTEST_MAIN(TestResultWindow)

@@ -14,10 +14,12 @@
 #include "windows/result/frmvestralno.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +36,11 @@ namespace {
 // The client area below the menu bar, in twips.
 constexpr int kClientWidth = 6405;
 constexpr int kClientHeight = 3345;
+
+// A text box lays its whole text out again at every blink of its cursor: for
+// a pasted name of a megabyte that keeps a quarter of a core busy while the
+// window sits idle. Longer names keep a steady cursor instead.
+constexpr qsizetype kLongestBlinkingName = 10000;
 
 QFont FrameCaptionFont()
 {
@@ -102,7 +109,11 @@ frmMain::frmMain(QWidget *parent)
     Form_Load();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    if (m_desktopFlashTime >= 0)
+        QApplication::setCursorFlashTime(m_desktopFlashTime);
+}
 
 void frmMain::CreateControls(QWidget *client)
 {
@@ -140,6 +151,7 @@ void frmMain::CreateControls(QWidget *client)
         //: Spoken by a screen reader for each name box.
         box->setAccessibleDescription(tr("Letters you type are written in capitals"));
         box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, &frmMain::UpdateCursorBlinking);
         return box;
     };
     txtFirstName =
@@ -167,6 +179,10 @@ void frmMain::CreateControls(QWidget *client)
         list->setFont(ControlFont());
         list->setAccessibleName(spoken);
         list->setAccessibleDescription(description);
+        // A wheel turned over the window must not change the birth date
+        // unnoticed: a list takes the wheel only once it has the focus.
+        list->setFocusPolicy(Qt::StrongFocus);
+        list->installEventFilter(this);
         return list;
     };
     cboMonth = makeList(QStringLiteral("cboMonth"), Look::TwipsRect(120, 210, 1455, 315), tr("Birth month"),
@@ -254,15 +270,24 @@ void frmMain::Form_Load()
 {
     modHelp::CheckUpdateReminder();
 
+    // Each list is filled in one step: item by item, every list would
+    // recompute its size and notify its views once per item while the
+    // window is being built.
+    QStringList days;
     for (int day = 1; day <= 31; ++day)
-        cboDate->addItem(QString::number(day));
+        days.append(QString::number(day));
+    cboDate->addItems(days);
     // Month names as the user's regional settings write them on their own;
     // the checks use only their positions.
     const QLocale locale;
+    QStringList months;
     for (int month = 1; month <= 12; ++month)
-        cboMonth->addItem(locale.standaloneMonthName(month, QLocale::LongFormat));
+        months.append(locale.standaloneMonthName(month, QLocale::LongFormat));
+    cboMonth->addItems(months);
+    QStringList years;
     for (int year = BirthDate::kFirstYear; year <= BirthDate::kLastYear; ++year)
-        cboYear->addItem(QString::number(year));
+        years.append(QString::number(year));
+    cboYear->addItems(years);
 
     cboDate->setCurrentIndex(0);
     cboMonth->setCurrentIndex(0);
@@ -283,18 +308,18 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress
-        && (watched == txtFirstName || watched == txtMiddleName || watched == txtLastName)) {
+    if (event->type() == QEvent::Wheel && (watched == cboMonth || watched == cboDate || watched == cboYear)
+        && !static_cast<QWidget *>(watched)->hasFocus()) {
+        event->ignore();
+        return true;
+    }
+    const bool nameBox = watched == txtFirstName || watched == txtMiddleName || watched == txtLastName;
+    if (event->type() == QEvent::KeyPress && nameBox) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->text().size() == 1) {
             int KeyAscii = key->text().at(0).unicode();
             const int typed = KeyAscii;
-            if (watched == txtFirstName)
-                txtFirstName_KeyPress(KeyAscii);
-            else if (watched == txtMiddleName)
-                txtMiddleName_KeyPress(KeyAscii);
-            else
-                txtLastName_KeyPress(KeyAscii);
+            NameBox_KeyPress(watched, KeyAscii);
             if (KeyAscii != typed) {
                 // The box takes the changed character in place of the typed one.
                 QKeyEvent changed(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(),
@@ -306,7 +331,51 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && nameBox)
+        UpdateCursorBlinking();
+    if (event->type() == QEvent::InputMethod && nameBox) {
+        // Text committed by an input method or a compose key is typed too:
+        // each of its characters passes the box's key filter.
+        auto *input = static_cast<QInputMethodEvent *>(event);
+        QString commit = input->commitString();
+        for (QChar &ch : commit) {
+            int KeyAscii = ch.unicode();
+            NameBox_KeyPress(watched, KeyAscii);
+            ch = QChar(char16_t(KeyAscii));
+        }
+        if (commit != input->commitString()) {
+            QInputMethodEvent changed(input->preeditString(), input->attributes());
+            changed.setCommitString(commit, input->replacementStart(), input->replacementLength());
+            QCoreApplication::sendEvent(watched, &changed);
+            event->setAccepted(changed.isAccepted());
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::UpdateCursorBlinking()
+{
+    bool steady = false;
+    for (const QLineEdit *box : {txtFirstName, txtMiddleName, txtLastName})
+        steady = steady || (box->hasFocus() && box->text().size() > kLongestBlinkingName);
+    if (steady && m_desktopFlashTime < 0) {
+        m_desktopFlashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+    } else if (!steady && m_desktopFlashTime >= 0) {
+        QApplication::setCursorFlashTime(m_desktopFlashTime);
+        m_desktopFlashTime = -1;
+    }
+}
+
+void frmMain::NameBox_KeyPress(QObject *box, int &KeyAscii)
+{
+    if (box == txtFirstName)
+        txtFirstName_KeyPress(KeyAscii);
+    else if (box == txtMiddleName)
+        txtMiddleName_KeyPress(KeyAscii);
+    else
+        txtLastName_KeyPress(KeyAscii);
 }
 
 void frmMain::txtFirstName_KeyPress(int &KeyAscii)

@@ -58,6 +58,11 @@ protected:
 private:
     void CreateControls(QWidget *client);
     void CreateMenus();
+    // Runs the key filter of the name box it is given.
+    void NameBox_KeyPress(QObject *box, int &KeyAscii);
+    // Keeps the text cursor steady while a name box with a very long text
+    // has the focus, and lets it blink as the desktop says otherwise.
+    void UpdateCursorBlinking();
 
     Banners::Controls m_banners;
 
@@ -77,4 +82,8 @@ private:
 
     QMenu *nuFile = nullptr;
     QMenu *mnuHelp = nullptr;
+
+    // The desktop's cursor flash time, put back when no long name has the
+    // focus; -1 while this window has not changed it.
+    int m_desktopFlashTime = -1;
 };

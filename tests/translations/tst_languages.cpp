@@ -28,7 +28,7 @@ QString ShownText(const QString &what, MessageBoxScript &boxes)
 {
     if (what == QLatin1String("menu title")) {
         frmMain window;
-        return Control<QMenu>(&window, "nuFile")->title();
+        return Control<QMenu>(&window, "mnuHelp")->title();
     }
     if (what == QLatin1String("frame caption")) {
         frmMain window;
@@ -119,7 +119,8 @@ void TestLanguages::widgetsSpeakTheLanguage_data()
         const char *context;
         QString english;
     } texts[] = {
-        {"menu title", "frmMain", QStringLiteral("&File")},
+        // "File" is Italian as well: the Help menu differs in every language.
+        {"menu title", "frmMain", QStringLiteral("&Help")},
         {"frame caption", "frmMain", QStringLiteral("Date Of Birth")},
         {"refusal", "frmMain", QStringLiteral("Please Enter Your First Name")},
         {"update question", "modHelp", modHelp::kUpdatePrompt},

@@ -1,5 +1,7 @@
 #include "services/look.h"
 
+#include "services/iconpixels.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -224,12 +226,22 @@ QIcon IconOfSizes(std::initializer_list<int> sizes)
 
 QIcon ProgramIcon()
 {
-    // A window icon is decoded at every size it holds and handed whole to the
-    // window system while the first window is being created, before it is
-    // shown. Title bars, task bars and window switchers draw 48 pixels at
-    // most; launchers take the large sizes from the installed icon theme, so
-    // 64 to 256 here would only slow the start.
-    static const QIcon icon = IconOfSizes({16, 32, 48});
+    // A window icon is handed whole to the window system while the first
+    // window is being created, before it is shown. Title bars, task bars and
+    // window switchers draw 48 pixels at most; launchers take the large sizes
+    // from the installed icon theme, so 64 to 256 here would only slow the
+    // start. The 16, 32 and 48 pixel images were decoded from their PNG files
+    // when the program was built.
+    static const QIcon icon = [] {
+        QIcon result;
+        for (int i = 0; i < IconPixels::kImageCount; ++i) {
+            const IconPixels::Image &image = IconPixels::kImages[i];
+            result.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(image.pixels), image.width,
+                                                       image.height, image.width * 4,
+                                                       QImage::Format(image.format))));
+        }
+        return result;
+    }();
     return icon;
 }
 

@@ -54,6 +54,18 @@ QTranslator *LoadQtCatalogue(const QString &language)
     return nullptr;
 }
 
+// A desktop language name with "_" between its parts ("pt-BR" gives
+// "pt_BR"), and its language part in lower case ("pt").
+QString CatalogueName(QString uiLanguage)
+{
+    return uiLanguage.replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+QString LanguagePart(const QString &catalogueName)
+{
+    return catalogueName.section(QLatin1Char('_'), 0, 0).toLower();
+}
+
 } // namespace
 
 QStringList AvailableLanguages()
@@ -68,9 +80,9 @@ QStringList AvailableLanguages()
 
 QString ChooseLanguage(const QStringList &uiLanguages, const QStringList &available)
 {
-    for (QString wanted : uiLanguages) {
-        wanted.replace(QLatin1Char('-'), QLatin1Char('_'));
-        const QString language = wanted.section(QLatin1Char('_'), 0, 0).toLower();
+    for (const QString &uiLanguage : uiLanguages) {
+        const QString wanted = CatalogueName(uiLanguage);
+        const QString language = LanguagePart(wanted);
         if (language == QLatin1String("en"))
             return {};
         if (available.contains(wanted))
@@ -114,7 +126,12 @@ QString InstalledLanguage()
 
 QString InstallSystemLanguage()
 {
-    const QString language = ChooseLanguage(QLocale::system().uiLanguages());
+    const QStringList uiLanguages = QLocale::system().uiLanguages();
+    // English needs no catalogue: a desktop that puts it first gets it
+    // whatever catalogues there are, so they are not listed then.
+    const bool englishFirst =
+        !uiLanguages.isEmpty() && LanguagePart(CatalogueName(uiLanguages.first())) == QLatin1String("en");
+    const QString language = ChooseLanguage(uiLanguages, englishFirst ? QStringList() : AvailableLanguages());
     if (!InstallLanguage(language))
         InstallLanguage(QString());
     // The windows have a fixed left-to-right design: a right-to-left

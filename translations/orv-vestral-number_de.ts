@@ -105,6 +105,11 @@ Ohne Optionen wird das Programmfenster geöffnet.</translation>
         <source>a graphical session is needed to show the window (DISPLAY or WAYLAND_DISPLAY is not set)</source>
         <translation>zum Anzeigen des Fensters wird eine grafische Sitzung benötigt (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <extracomment>%1 is the reason the system gives, such as a full disk</extracomment>
+        <translation>in die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>KeptReading</name>

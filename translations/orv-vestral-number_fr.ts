@@ -105,6 +105,11 @@ Sans option, ouvre la fenêtre du programme.</translation>
         <source>a graphical session is needed to show the window (DISPLAY or WAYLAND_DISPLAY is not set)</source>
         <translation>une session graphique est nécessaire pour afficher la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <extracomment>%1 is the reason the system gives, such as a full disk</extracomment>
+        <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>KeptReading</name>

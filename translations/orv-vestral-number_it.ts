@@ -105,6 +105,11 @@ Senza opzioni apre la finestra del programma.</translation>
         <source>a graphical session is needed to show the window (DISPLAY or WAYLAND_DISPLAY is not set)</source>
         <translation>serve una sessione grafica per mostrare la finestra (DISPLAY o WAYLAND_DISPLAY non è impostata)</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <extracomment>%1 is the reason the system gives, such as a full disk</extracomment>
+        <translation>impossibile scrivere sullo standard output: %1</translation>
+    </message>
 </context>
 <context>
     <name>KeptReading</name>

@@ -105,6 +105,11 @@ Sem opções, abre a janela do programa.</translation>
         <source>a graphical session is needed to show the window (DISPLAY or WAYLAND_DISPLAY is not set)</source>
         <translation>é necessária uma sessão gráfica para mostrar a janela (nem DISPLAY nem WAYLAND_DISPLAY está definida)</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <extracomment>%1 is the reason the system gives, such as a full disk</extracomment>
+        <translation>não é possível escrever na saída padrão: %1</translation>
+    </message>
 </context>
 <context>
     <name>KeptReading</name>

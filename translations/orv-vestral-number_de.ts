@@ -153,6 +153,13 @@ Ohne Optionen wird das Programmfenster geöffnet.</translation>
         <extracomment>%1 is the printer or the file printed into</extracomment>
         <translation>Die Deutung konnte nicht auf „%1“ gedruckt werden.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <extracomment>%1 is the file</extracomment>
+        <translation>„%1“ ist bereits vorhanden.<byte value="xd"/>
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>ResultText</name>

@@ -153,6 +153,13 @@ Sin opciones, abre la ventana del programa.</translation>
         <extracomment>%1 is the printer or the file printed into</extracomment>
         <translation>No se ha podido imprimir la lectura en «%1».</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <extracomment>%1 is the file</extracomment>
+        <translation>«%1» ya existe.<byte value="xd"/>
+¿Quieres reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>ResultText</name>

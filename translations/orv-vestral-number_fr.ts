@@ -153,6 +153,13 @@ Sans option, ouvre la fenêtre du programme.</translation>
         <extracomment>%1 is the printer or the file printed into</extracomment>
         <translation>Impossible d&apos;imprimer l&apos;interprétation vers «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <extracomment>%1 is the file</extracomment>
+        <translation>«&#xa0;%1&#xa0;» existe déjà.<byte value="xd"/>
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>ResultText</name>

@@ -153,6 +153,13 @@ Senza opzioni apre la finestra del programma.</translation>
         <extracomment>%1 is the printer or the file printed into</extracomment>
         <translation>Impossibile stampare la lettura su &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <extracomment>%1 is the file</extracomment>
+        <translation>&quot;%1&quot; esiste già.<byte value="xd"/>
+Vuoi sostituirlo?</translation>
+    </message>
 </context>
 <context>
     <name>ResultText</name>

@@ -153,6 +153,13 @@ Sem opções, abre a janela do programa.</translation>
         <extracomment>%1 is the printer or the file printed into</extracomment>
         <translation>Não foi possível imprimir a leitura em &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <extracomment>%1 is the file</extracomment>
+        <translation>&quot;%1&quot; já existe.<byte value="xd"/>
+Deseja substituí-lo?</translation>
+    </message>
 </context>
 <context>
     <name>ResultText</name>

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 // Exit statuses of a terminal run.
 constexpr int kAnswered = 0;
 constexpr int kNoDisplay = 1;
+constexpr int kUnwritten = 1;
 constexpr int kRefused = 2;
 
 class CommandLineTexts
@@ -27,12 +29,29 @@ class CommandLineTexts
 };
 
 // Bytes exactly as UTF-8, whatever the locale; line ends are already the
-// platform's.
-void Write(std::FILE *stream, const QString &text)
+// platform's. False when the stream did not take them all (a full disk, a
+// closed pipe), with errno telling why.
+bool Write(std::FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-    std::fflush(stream);
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream)
+        == static_cast<size_t>(bytes.size());
+    return std::fflush(stream) == 0 && written;
+}
+
+// The answer on standard output. An answer that could not be written is
+// lost, so the run says so and does not end as if it had been given.
+int Answer(const QString &text)
+{
+    if (Write(stdout, text))
+        return kAnswered;
+    const int failure = errno;
+    //: %1 is the reason the system gives, such as a full disk
+    Write(stderr, AppInfo::kExecutableName + QStringLiteral(": ")
+                      + CommandLineTexts::tr("cannot write to standard output: %1").arg(qt_error_string(failure))
+                      + QLatin1Char('\n'));
+    return kUnwritten;
 }
 
 // One line on standard error, named after the program; a line break that
@@ -101,8 +120,7 @@ int PrintReading(const QString &typedName, const QString &dateText, bool numberO
     // As Next computes it: the trimmed name and the day list's text.
     const int number = core::GetVestralNumber(Text::TrimBlanks(firstName).toUtf8().toStdString(),
                                               QByteArray::number(date.day).toStdString());
-    Write(stdout, numberOnly ? QString::number(number) + QLatin1Char('\n') : CommandLine::ReadingText(number));
-    return kAnswered;
+    return Answer(numberOnly ? QString::number(number) + QLatin1Char('\n') : CommandLine::ReadingText(number));
 }
 
 } // namespace
@@ -160,14 +178,10 @@ int Run(const QStringList &arguments)
 
     if (!parser.parse(arguments))
         return RefuseUsage(parser.errorText());
-    if (parser.isSet(helpOption)) {
-        Write(stdout, parser.helpText());
-        return kAnswered;
-    }
-    if (parser.isSet(versionOption)) {
-        Write(stdout, AppInfo::kExecutableName + QLatin1Char(' ') + QStringLiteral(ORV_VERSION) + QLatin1Char('\n'));
-        return kAnswered;
-    }
+    if (parser.isSet(helpOption))
+        return Answer(parser.helpText());
+    if (parser.isSet(versionOption))
+        return Answer(AppInfo::kExecutableName + QLatin1Char(' ') + QStringLiteral(ORV_VERSION) + QLatin1Char('\n'));
 
     const QStringList values = parser.positionalArguments();
     if (parser.isSet(readingOption)) {

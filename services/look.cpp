@@ -10,9 +10,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QScreen>
+#include <QStyleHints>
 #include <QWidget>
 
 #include <initializer_list>
@@ -260,9 +262,62 @@ QString CaptionText(const QString &designCaption)
     return text;
 }
 
+namespace {
+
+// Where and when the program last saw a mouse button released. A double
+// click whose first click closes a window (the about box's OK, a menu
+// command, a message box's button) lands its second click on the window
+// that was under it all along, which was never shown anew.
+class ReleaseWatch : public QObject
+{
+public:
+    static ReleaseWatch &Instance()
+    {
+        // Owned by the application object, so it ends with it.
+        static QPointer<ReleaseWatch> watch;
+        if (!watch) {
+            watch = new ReleaseWatch(qApp);
+            qApp->installEventFilter(watch);
+        }
+        return *watch;
+    }
+
+    // True when a press at this point of the screen completes a double
+    // click whose first click came up in another window of the program: as
+    // close in time and place as the desktop's double click allows.
+    bool CompletesDoubleClickFrom(const QWidget *window, QPointF pressedAt) const
+    {
+        const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+        return m_released.isValid() && m_released.elapsed() < QApplication::doubleClickInterval()
+            && m_window != window && qAbs(pressedAt.x() - m_position.x()) <= distance
+            && qAbs(pressedAt.y() - m_position.y()) <= distance;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
+            m_window = static_cast<QWidget *>(watched)->window();
+            m_position = static_cast<QMouseEvent *>(event)->globalPosition();
+            m_released.start();
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+
+    QPointer<QWidget> m_window;
+    QPointF m_position;
+    QElapsedTimer m_released;
+};
+
+} // namespace
+
 LinkLabel::LinkLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
+    ReleaseWatch::Instance();
     setTextFormat(Qt::PlainText);
     setCursor(LinkCursor());
     QFont f = font();
@@ -272,7 +327,8 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent)
 
 void LinkLabel::mousePressEvent(QMouseEvent *event)
 {
-    const bool justShown = m_shown.isValid() && m_shown.elapsed() < QApplication::doubleClickInterval();
+    const bool justShown = (m_shown.isValid() && m_shown.elapsed() < QApplication::doubleClickInterval())
+        || ReleaseWatch::Instance().CompletesDoubleClickFrom(window(), event->globalPosition());
     m_pressed = event->button() == Qt::LeftButton && !justShown;
     QLabel::mousePressEvent(event);
 }

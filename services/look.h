@@ -69,9 +69,11 @@ QString CaptionText(const QString &designCaption);
 
 // An underlined label that shows the link pointer and reports a click of the
 // left mouse button released over it. A press that comes within the
-// double-click interval after its window appeared is no click on it: a
-// window shown by the first click of a double click (Next, Back) would take
-// the second one on whatever lies under the mouse.
+// double-click interval after its window appeared, or that completes a
+// double click begun in another window of the program, is no click on it: a
+// window shown or uncovered by the first click of a double click (Next, Back,
+// the about box's OK) would take the second one on whatever lies under the
+// mouse.
 class LinkLabel : public QLabel
 {
     Q_OBJECT

@@ -105,6 +105,11 @@ Ohne Optionen wird das Programmfenster geöffnet.</translation>
         <source>a graphical session is needed to show the window (DISPLAY or WAYLAND_DISPLAY is not set)</source>
         <translation>zum Anzeigen des Fensters wird eine grafische Sitzung benötigt (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <extracomment>%1 is the reason the system gives, such as a full disk</extracomment>
+        <translation>in die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>KeptReading</name>
@@ -147,6 +152,13 @@ Ohne Optionen wird das Programmfenster geöffnet.</translation>
         <source>The reading could not be printed to &quot;%1&quot;.</source>
         <extracomment>%1 is the printer or the file printed into</extracomment>
         <translation>Die Deutung konnte nicht auf „%1“ gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <extracomment>%1 is the file</extracomment>
+        <translation>„%1“ ist bereits vorhanden.<byte value="xd"/>
+Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>

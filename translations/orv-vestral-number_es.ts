@@ -105,6 +105,11 @@ Sin opciones, abre la ventana del programa.</translation>
         <source>a graphical session is needed to show the window (DISPLAY or WAYLAND_DISPLAY is not set)</source>
         <translation>se necesita una sesión gráfica para mostrar la ventana (no está definida ni DISPLAY ni WAYLAND_DISPLAY)</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <extracomment>%1 is the reason the system gives, such as a full disk</extracomment>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
 </context>
 <context>
     <name>KeptReading</name>
@@ -147,6 +152,13 @@ Sin opciones, abre la ventana del programa.</translation>
         <source>The reading could not be printed to &quot;%1&quot;.</source>
         <extracomment>%1 is the printer or the file printed into</extracomment>
         <translation>No se ha podido imprimir la lectura en «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <extracomment>%1 is the file</extracomment>
+        <translation>«%1» ya existe.<byte value="xd"/>
+¿Quieres reemplazarlo?</translation>
     </message>
 </context>
 <context>

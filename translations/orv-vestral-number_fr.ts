@@ -105,6 +105,11 @@ Sans option, ouvre la fenêtre du programme.</translation>
         <source>a graphical session is needed to show the window (DISPLAY or WAYLAND_DISPLAY is not set)</source>
         <translation>une session graphique est nécessaire pour afficher la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <extracomment>%1 is the reason the system gives, such as a full disk</extracomment>
+        <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>KeptReading</name>
@@ -147,6 +152,13 @@ Sans option, ouvre la fenêtre du programme.</translation>
         <source>The reading could not be printed to &quot;%1&quot;.</source>
         <extracomment>%1 is the printer or the file printed into</extracomment>
         <translation>Impossible d&apos;imprimer l&apos;interprétation vers «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <extracomment>%1 is the file</extracomment>
+        <translation>«&#xa0;%1&#xa0;» existe déjà.<byte value="xd"/>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>

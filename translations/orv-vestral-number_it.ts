@@ -105,6 +105,11 @@ Senza opzioni apre la finestra del programma.</translation>
         <source>a graphical session is needed to show the window (DISPLAY or WAYLAND_DISPLAY is not set)</source>
         <translation>serve una sessione grafica per mostrare la finestra (DISPLAY o WAYLAND_DISPLAY non è impostata)</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <extracomment>%1 is the reason the system gives, such as a full disk</extracomment>
+        <translation>impossibile scrivere sullo standard output: %1</translation>
+    </message>
 </context>
 <context>
     <name>KeptReading</name>
@@ -147,6 +152,13 @@ Senza opzioni apre la finestra del programma.</translation>
         <source>The reading could not be printed to &quot;%1&quot;.</source>
         <extracomment>%1 is the printer or the file printed into</extracomment>
         <translation>Impossibile stampare la lettura su &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <extracomment>%1 is the file</extracomment>
+        <translation>&quot;%1&quot; esiste già.<byte value="xd"/>
+Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>

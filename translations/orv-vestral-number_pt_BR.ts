@@ -105,6 +105,11 @@ Sem opções, abre a janela do programa.</translation>
         <source>a graphical session is needed to show the window (DISPLAY or WAYLAND_DISPLAY is not set)</source>
         <translation>é necessária uma sessão gráfica para mostrar a janela (nem DISPLAY nem WAYLAND_DISPLAY está definida)</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <extracomment>%1 is the reason the system gives, such as a full disk</extracomment>
+        <translation>não é possível escrever na saída padrão: %1</translation>
+    </message>
 </context>
 <context>
     <name>KeptReading</name>
@@ -147,6 +152,13 @@ Sem opções, abre a janela do programa.</translation>
         <source>The reading could not be printed to &quot;%1&quot;.</source>
         <extracomment>%1 is the printer or the file printed into</extracomment>
         <translation>Não foi possível imprimir a leitura em &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <extracomment>%1 is the file</extracomment>
+        <translation>&quot;%1&quot; já existe.<byte value="xd"/>
+Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // both output streams. Every run gets empty user folders, which must stay
 // empty: a terminal answer stores nothing and takes no lock.
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -58,6 +59,8 @@ private slots:
     void answers_data();
     void answers();
     void answersWithoutTouchingTheDisplay();
+    void reportsAnAnswerItCannotWrite_data();
+    void reportsAnAnswerItCannotWrite();
 };
 
 void tst_CommandLine::answers_data()
@@ -226,6 +229,36 @@ void tst_CommandLine::answersWithoutTouchingTheDisplay()
     QCOMPARE(program.readAllStandardError(), QByteArray());
     QCOMPARE(program.readAllStandardOutput(), QByteArray("22\n"));
     QCOMPARE(program.exitCode(), 0);
+}
+
+// Standard output on a full disk: the answer is lost, so the run must not
+// end as if it had been given.
+void tst_CommandLine::reportsAnAnswerItCannotWrite_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("reading") << QStringList{"--reading", "JOHN", "2000-01-15"};
+    QTest::newRow("number") << QStringList{"--number", "--reading", "JOHN", "2000-01-15"};
+    QTest::newRow("help") << QStringList{"--help"};
+    QTest::newRow("version") << QStringList{"--version"};
+}
+
+void tst_CommandLine::reportsAnAnswerItCannotWrite()
+{
+    QFETCH(QStringList, arguments);
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("this system has no /dev/full");
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess program;
+    program.setProcessEnvironment(CleanEnvironment(home));
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(QStringLiteral(ORV_PROGRAM), arguments);
+    QVERIFY2(program.waitForFinished(20000), qPrintable(program.errorString()));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(err, QStringLiteral("orv-vestral-number: cannot write to standard output: No space left on device\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -59,6 +59,8 @@ private slots:
     void menuPages();
     void makeMoneyOnlineIsSwitchedOff();
     void aboutBoxFromTheMenu();
+    void doubleClickOnAboutBoxOkOpensNoBanner_data();
+    void doubleClickOnAboutBoxOkOpensNoBanner();
     void exitAndClosing_data();
     void exitAndClosing();
     void bannerPages_data();
@@ -666,6 +668,52 @@ void TestInputWindow::aboutBoxFromTheMenu()
         QVERIFY(LoadedWindowsOf<frmAbout>().isEmpty());
     }
     QVERIFY(window->isVisible());
+}
+
+void TestInputWindow::doubleClickOnAboutBoxOkOpensNoBanner_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("top banner") << "Frame2" << "Label61" << modHelp::kHomePageAddress;
+    QTest::newRow("bottom banner") << "fraFullBrand" << "lblCobrand" << modHelp::kCoBrandPageAddress;
+}
+
+// The about box closes on the first click of a double click on its OK; the
+// input window under it, visible all along, must not take the second click
+// on a banner.
+void TestInputWindow::doubleClickOnAboutBoxOkOpensNoBanner()
+{
+    QFETCH(QString, frame);
+    QFETCH(QString, label);
+    QFETCH(QString, address);
+
+    frmMain *window = OpenInputWindow();
+    auto *container = Control<QGroupBox>(window, frame.toLatin1().constData());
+    QWidget *front = container->childAt(Control<QWidget>(window, label.toLatin1().constData())->geometry().center());
+    QVERIFY(front);
+    QCOMPARE(front->objectName(), label);
+    WaitPastDoubleClick();
+
+    // The about box's OK lies over the banner's middle, as the two windows
+    // may lie on a screen.
+    const QPoint bannerMiddle = front->mapToGlobal(front->rect().center());
+    WithModal([window] { Control<QAction>(window, "mnuAbout")->trigger(); },
+              [bannerMiddle](QWidget *modal) {
+                  QVERIFY(modal);
+                  auto *ok = Control<QPushButton>(modal, "cmdOK");
+                  modal->move(modal->pos() + bannerMiddle - ok->mapToGlobal(ok->rect().center()));
+                  QTRY_VERIFY(ok->rect().contains(ok->mapFromGlobal(bannerMiddle)));
+                  QTest::mouseClick(ok, Qt::LeftButton, {}, ok->mapFromGlobal(bannerMiddle));
+              });
+    QVERIFY(LoadedWindowsOf<frmAbout>().isEmpty());
+    QTest::mouseClick(front, Qt::LeftButton, {}, front->rect().center());
+    QVERIFY(m_urls->urls().isEmpty());
+
+    // Once the double-click interval is over, a click opens the page.
+    WaitPastDoubleClick();
+    QTest::mouseClick(front, Qt::LeftButton, {}, front->rect().center());
+    QCOMPARE(m_urls->urls(), QList<QUrl>{QUrl(address)});
 }
 
 void TestInputWindow::exitAndClosing_data()

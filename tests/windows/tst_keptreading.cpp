@@ -131,6 +131,8 @@ private slots:
     void copyReading();
     void saveAsText_data();
     void saveAsText();
+    void replacingAFileTheDialogNeverNamedAsks_data();
+    void replacingAFileTheDialogNeverNamedAsks();
     void saveStartsInDocumentsThenTheLastFolder_data();
     void saveStartsInDocumentsThenTheLastFolder();
     void saveFailureKeepsEverything_data();
@@ -502,6 +504,43 @@ void TestKeptReading::saveAsText()
     QCOMPARE(request.fileName, QStringLiteral("JOHN PAUL SMITH.txt"));
     QCOMPARE(request.filters, QStringList({"Text (*.txt)", "PDF (*.pdf)"}));
     QCOMPARE(request.selectedFilter, QStringLiteral("Text (*.txt)"));
+}
+
+void TestKeptReading::replacingAFileTheDialogNeverNamedAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("No keeps the older file") << int(MsgBox::Answer::No);
+    QTest::newRow("Yes replaces it") << int(MsgBox::Answer::Yes);
+}
+
+// A name with a dot but no known extension ("J. SMITH") passes the dialog
+// as it stands, so the dialog asked about that name, not about the
+// "J. SMITH.txt" that is written.
+void TestKeptReading::replacingAFileTheDialogNeverNamedAsks()
+{
+    QFETCH(int, answer);
+
+    frmVestralNo *result = ShowResult({"J.", "", "SMITH", 15, 3, 1990});
+    QVERIFY(result);
+    const QString written = m_dir->filePath(QStringLiteral("J. SMITH.txt"));
+    WriteFile(written, QByteArray("an older reading"));
+
+    m_saves->Answer(m_dir->filePath(QStringLiteral("J. SMITH")), KeptReading::TextFilter());
+    m_boxes->Expect(MsgBox::Answer(answer));
+    result->mnuSaveReading_Click();
+
+    QCOMPARE(m_boxes->records().size(), 1);
+    const MsgBox::Record &box = m_boxes->records().first();
+    QCOMPARE(box.title, QStringLiteral("Orv Vestral Number"));
+    QCOMPARE(box.text, QStringLiteral("\"%1\" already exists.\r\nDo you want to replace it?")
+                           .arg(QDir::toNativeSeparators(written)));
+    QCOMPARE(box.buttons, MsgBox::Buttons::YesNo);
+    QCOMPARE(box.defaultAnswer, MsgBox::Answer::No);
+    if (MsgBox::Answer(answer) == MsgBox::Answer::No)
+        QCOMPARE(ReadFile(written), QByteArray("an older reading"));
+    else
+        QVERIFY(ReadFile(written).startsWith("Orv Vestral Number\n\nJ. SMITH\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"J. SMITH.txt"}));
 }
 
 void TestKeptReading::saveStartsInDocumentsThenTheLastFolder_data()

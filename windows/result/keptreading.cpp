@@ -228,6 +228,17 @@ void KeptReading::SaveAs(const Person &person, const QString &document, QWidget 
         return;
     const Target target = ResolveTarget(choice.path, choice.filter);
     LastFolder() = QFileInfo(target.path).absolutePath();
+    // The dialog asks before replacing the file it was given; a name with a
+    // dot but no known extension ("J. SMITH") gets its extension only here,
+    // so replacing that file is asked here.
+    if (target.path != choice.path && QFileInfo::exists(target.path)) {
+        //: %1 is the file
+        const QString question = tr("\"%1\" already exists.\r\nDo you want to replace it?")
+                                     .arg(QDir::toNativeSeparators(target.path));
+        if (MsgBox::Show(question, MsgBox::Icon::Information, MsgBox::Buttons::YesNo, MsgBox::Answer::No, parent)
+            != MsgBox::Answer::Yes)
+            return;
+    }
 
     QString reason;
     if (!Write(target, document, Title(person), &reason)) {

@@ -210,25 +210,22 @@ std::string_view Introduction()
     return kIntroduction;
 }
 
+std::array<std::string, 4> ComposeResultText(std::string_view header, std::string_view introduction,
+                                             std::string_view reading)
+{
+    const auto paragraph = [](std::string_view text) {
+        std::string piece(text);
+        piece += kCrLf;
+        piece += kCrLf;
+        return piece;
+    };
+    return {paragraph(header), paragraph(introduction), paragraph(reading), paragraph({})};
+}
+
 std::array<std::string, 4> ResultTextPieces(int number)
 {
-    std::string header(kHeaderPrefix);
-    header += std::to_string(number);
-    header += kCrLf;
-    header += kCrLf;
-
-    std::string intro(kIntroduction);
-    intro += kCrLf;
-    intro += kCrLf;
-
-    std::string reading = GetReading(number);
-    reading += kCrLf;
-    reading += kCrLf;
-
-    std::string closing(kCrLf);
-    closing += kCrLf;
-
-    return {std::move(header), std::move(intro), std::move(reading), std::move(closing)};
+    return ComposeResultText(std::string(kHeaderPrefix) + std::to_string(number), kIntroduction,
+                             GetReading(number));
 }
 
 std::string BuildResultText(int number)

@@ -44,6 +44,13 @@ std::string GetReading(int number);
 // The fixed introduction that follows the header line.
 std::string_view Introduction();
 
+// The four pieces of a result text made of these three parts: the header
+// line, the introduction and the reading, each followed by a blank line (a
+// CR LF pair ends the part, another makes the blank line), and two closing
+// CR LF pairs. The windows compose a translated result text with it.
+std::array<std::string, 4> ComposeResultText(std::string_view header, std::string_view introduction,
+                                             std::string_view reading);
+
 // The result text in the four pieces that are inserted one after another
 // into the result window: the header line and a blank line, the introduction
 // and a blank line, the reading and a blank line, and two closing CR LF pairs.

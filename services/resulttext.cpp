@@ -8,15 +8,12 @@ namespace ResultText {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kParagraphEnd = kCrLf + kCrLf;
-
 // The core marks the introduction and readings in this context.
 constexpr char kContext[] = "ResultText";
 
-QString Translated(const std::string &english)
+std::string Translated(std::string_view english)
 {
-    return QCoreApplication::translate(kContext, english.c_str());
+    return QCoreApplication::translate(kContext, std::string(english).c_str()).toStdString();
 }
 
 } // namespace
@@ -26,12 +23,12 @@ QStringList Pieces(int number)
     //: First line of the result window; %1 is the number (1 to 9, 11 or 22).
     const QString header = QCoreApplication::translate("ResultText", "Your Vestral Number is: %1").arg(number);
     const std::string reading = core::GetReading(number);
-    return {
-        header + kParagraphEnd,
-        Translated(std::string(core::Introduction())) + kParagraphEnd,
-        (reading.empty() ? QString() : Translated(reading)) + kParagraphEnd,
-        kParagraphEnd,
-    };
+    // The core lays the pieces out, as it does for its English text.
+    QStringList pieces;
+    for (const std::string &piece : core::ComposeResultText(header.toStdString(), Translated(core::Introduction()),
+                                                             reading.empty() ? reading : Translated(reading)))
+        pieces.append(QString::fromStdString(piece));
+    return pieces;
 }
 
 QString Build(int number)

@@ -40,6 +40,19 @@ bool Write(std::FILE *stream, const QString &text)
     return std::fflush(stream) == 0 && written;
 }
 
+// One line on standard error, named after the program, and the run's exit
+// status; a line break that came with an argument is shown as a blank.
+int Complain(const QString &message, int status)
+{
+    QString line = message;
+    for (QChar &c : line) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    }
+    Write(stderr, AppInfo::kExecutableName + QStringLiteral(": ") + line + QLatin1Char('\n'));
+    return status;
+}
+
 // The answer on standard output. An answer that could not be written is
 // lost, so the run says so and does not end as if it had been given.
 int Answer(const QString &text)
@@ -48,23 +61,13 @@ int Answer(const QString &text)
         return kAnswered;
     const int failure = errno;
     //: %1 is the reason the system gives, such as a full disk
-    Write(stderr, AppInfo::kExecutableName + QStringLiteral(": ")
-                      + CommandLineTexts::tr("cannot write to standard output: %1").arg(qt_error_string(failure))
-                      + QLatin1Char('\n'));
-    return kUnwritten;
+    return Complain(CommandLineTexts::tr("cannot write to standard output: %1").arg(qt_error_string(failure)),
+                    kUnwritten);
 }
 
-// One line on standard error, named after the program; a line break that
-// came with an argument is shown as a blank.
 int Refuse(const QString &message)
 {
-    QString line = message;
-    for (QChar &c : line) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            c = QLatin1Char(' ');
-    }
-    Write(stderr, AppInfo::kExecutableName + QStringLiteral(": ") + line + QLatin1Char('\n'));
-    return kRefused;
+    return Complain(message, kRefused);
 }
 
 // A request the parser or the checks below cannot make sense of: the
@@ -197,11 +200,9 @@ int Run(const QStringList &arguments)
         return RefuseUsage(CommandLineTexts::tr("unexpected argument '%1'").arg(values.at(0)));
 
     // No request at all: the window was wanted, but nothing can show it.
-    Write(stderr, AppInfo::kExecutableName + QStringLiteral(": ")
-                      + CommandLineTexts::tr("a graphical session is needed to show the window "
-                                  "(DISPLAY or WAYLAND_DISPLAY is not set)")
-                      + QLatin1Char('\n'));
-    return kNoDisplay;
+    return Complain(CommandLineTexts::tr("a graphical session is needed to show the window "
+                                         "(DISPLAY or WAYLAND_DISPLAY is not set)"),
+                    kNoDisplay);
 }
 
 } // namespace CommandLine

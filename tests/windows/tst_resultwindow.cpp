@@ -96,14 +96,7 @@ frmVestralNo *TestResultWindow::ShowResult(const Entry &entry)
         m_input->show();
     }
     FillEntry(m_input, entry);
-    Control<QPushButton>(m_input, "cmdNext")->click();
-    const QList<frmVestralNo *> results = LoadedWindowsOf<frmVestralNo>();
-    m_result = results.isEmpty() ? nullptr : results.last();
-    if (m_result) {
-        QApplication::setActiveWindow(m_result);
-        if (!QTest::qWaitForWindowActive(m_result))
-            qWarning("The result window did not become active");
-    }
+    m_result = PressNextForActiveWindow<frmVestralNo>(m_input);
     return m_result;
 }
 

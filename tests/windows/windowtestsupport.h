@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -49,6 +50,23 @@ inline void FillEntry(const QWidget *inputWindow, const Entry &entry)
     Control<QComboBox>(inputWindow, "cboDate")->setCurrentIndex(entry.day - 1);
     Control<QComboBox>(inputWindow, "cboMonth")->setCurrentIndex(entry.month - 1);
     Control<QComboBox>(inputWindow, "cboYear")->setCurrentIndex(entry.year - 1900);
+}
+
+// Presses Next in the filled input window and returns the newest loaded
+// window of class T (the result window) made active; nullptr when Next
+// loaded none.
+template <typename T>
+T *PressNextForActiveWindow(const QWidget *inputWindow)
+{
+    Control<QPushButton>(inputWindow, "cmdNext")->click();
+    const QList<T *> windows = LoadedWindowsOf<T>();
+    T *window = windows.isEmpty() ? nullptr : windows.last();
+    if (window) {
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("The result window did not become active");
+    }
+    return window;
 }
 
 // What the input window's controls hold, for comparing before and after.

@@ -295,7 +295,7 @@ Spoken name of the OK button.</extracomment>
     <name>frmExitScreen</name>
     <message>
         <source>Part of the Refer A Friend form</source>
-        <translation>Parte del modulo Segnala a un amico</translation>
+        <translation>Parte del modulo “Segnala a un amico”</translation>
     </message>
     <message>
         <source>Programs like this one can be created and maintained only with your support. The best way to support us is to visit %1 regularly and take part in its discussions and other activities.</source>

@@ -36,12 +36,12 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <extracomment>Co-branding offer in the bottom banner, bold, centred and word-wrapped in about 399 x 41 pixels (three lines). &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. &quot;Help&quot; is the Help menu.</extracomment>
-        <translation>Co-Branding für Ihre Website: mehr Stammbesucher und mehr Zugriffe. Name &amp;&amp; Link Ihrer Website stehen dann hier. Details unter „Hilfe“. Hier klicken für mehr zum Co-Branding.</translation>
+        <translation>Co-Branding für Ihre Website: mehr Stammbesucher und mehr Zugriffe. Hier stehen dann Name &amp;&amp; Link Ihrer Website. Details unter „Hilfe“. Klicken Sie hier, um mehr zu erfahren.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <extracomment>Full-branding offer in the bottom banner, bold, centred and word-wrapped in about 399 x 41 pixels (three lines).</extracomment>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internet-Geschäft und verdienen Sie online Geld. Diese Software ganz unter Ihrer Marke für Ihre Website. Hier klicken für Details.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr Internet-Geschäft und verdienen Sie online Geld – mit dieser Software ganz unter der Marke Ihrer Website. Mehr erfahren Sie hier.</translation>
     </message>
 </context>
 <context>
@@ -62,7 +62,7 @@
     <message>
         <source>Finds the Vestral Number of a first name and a birth day.
 Without options it opens the program&apos;s window.</source>
-        <translation>Ermittelt die Vestral-Zahl zu einem Vornamen und einem Geburtsdatum.
+        <translation>Ermittelt die Vestral-Zahl aus einem Vornamen und dem Tag der Geburt.
 Ohne Optionen wird das Programmfenster geöffnet.</translation>
     </message>
     <message>
@@ -246,7 +246,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
         <extracomment>Bold offer in the about box; word-wrapped in a box of about 379 x 45 pixels (three lines).</extracomment>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internet-Geschäft und verdienen Sie online Geld. Diese Software ganz unter Ihrer Marke für Ihre Website. </translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr Internet-Geschäft und verdienen Sie online Geld – mit dieser Software ganz unter der Marke Ihrer Website. </translation>
     </message>
     <message>
         <source>Program icon</source>
@@ -266,7 +266,7 @@ Spoken name of the OK button.</extracomment>
     <message>
         <source>Click here for more details.</source>
         <extracomment>Link below the offer, at the right edge of the about box: at most about 157 pixels wide, one line.</extracomment>
-        <translation>Hier klicken für Details.</translation>
+        <translation>Hier erfahren Sie mehr.</translation>
     </message>
     <message>
         <source>Fully branded software: more details</source>
@@ -279,7 +279,7 @@ Spoken name of the OK button.</extracomment>
     <message>
         <source>Click here to visit %1</source>
         <extracomment>Link in the about box; %1 is the forum&apos;s host name. At most about 270 pixels wide, one line.</extracomment>
-        <translation>Hier klicken: %1 besuchen</translation>
+        <translation>Hier geht es zu %1</translation>
     </message>
     <message>
         <source>Visit %1</source>
@@ -366,12 +366,12 @@ Spoken name of the OK button.</extracomment>
     </message>
     <message>
         <source>A message to your friend</source>
-        <translation>Eine Nachricht an Ihren Freund</translation>
+        <translation>Eine Nachricht an die Person, der Sie das Programm empfehlen</translation>
     </message>
     <message>
         <source>Download More Programs</source>
         <extracomment>Caption of the right-hand frame; bold, one line of about 235 pixels.</extracomment>
-        <translation>Weitere Programme laden</translation>
+        <translation>Unsere weiteren Programme</translation>
     </message>
     <message>
         <source>If you enjoyed this program, you will also like our other programs: astrology, psychic, tarot, numerology and occult software, made with the same care as this one.
@@ -382,7 +382,7 @@ Download them today and share them with your friends.</source>
  starts a paragraph.</extracomment>
         <translation>Wenn Ihnen dieses Programm gefallen hat, werden Sie auch unsere anderen Programme mögen: Software zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultismus, mit derselben Sorgfalt entwickelt wie dieses Programm.
 
-Laden Sie sie noch heute herunter und teilen Sie sie mit Ihren Freunden.</translation>
+Laden Sie sie noch heute herunter und geben Sie sie an Ihren Freundeskreis weiter.</translation>
     </message>
     <message>
         <source>See Our Complete Catalogue</source>
@@ -452,7 +452,7 @@ Laden Sie sie noch heute herunter und teilen Sie sie mit Ihren Freunden.</transl
     </message>
     <message>
         <source>Birth day</source>
-        <translation>Geburtstag</translation>
+        <translation>Tag der Geburt</translation>
     </message>
     <message>
         <source>Day of the month of your birth date</source>
@@ -512,7 +512,7 @@ Laden Sie sie noch heute herunter und teilen Sie sie mit Ihren Freunden.</transl
     <message>
         <source>&amp;Visit Us Online</source>
         <extracomment>Help menu item; &amp; marks the access key, unique in the Help menu.</extracomment>
-        <translation>Uns online &amp;besuchen</translation>
+        <translation>Unseren Online-&amp;Auftritt besuchen</translation>
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
@@ -522,7 +522,7 @@ Laden Sie sie noch heute herunter und teilen Sie sie mit Ihren Freunden.</transl
     <message>
         <source>&amp;About Software</source>
         <extracomment>Help menu item; &amp; marks the access key, unique in the Help menu.</extracomment>
-        <translation>&amp;Über die Software</translation>
+        <translation>&amp;Über das Programm</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
@@ -544,25 +544,25 @@ Laden Sie sie noch heute herunter und teilen Sie sie mit Ihren Freunden.</transl
     </message>
     <message>
         <source>Please Specify Your Birth Date</source>
-        <translation>Bitte geben Sie Ihren Geburtstag an</translation>
+        <translation>Bitte wählen Sie den Tag Ihres Geburtsdatums aus</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Month</source>
-        <translation>Bitte geben Sie Ihren Geburtsmonat an</translation>
+        <translation>Bitte wählen Sie Ihren Geburtsmonat aus</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Year</source>
-        <translation>Bitte geben Sie Ihr Geburtsjahr an</translation>
+        <translation>Bitte wählen Sie Ihr Geburtsjahr aus</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>Refusal of a February day the year lacks.</extracomment>
-        <translation>Bitte geben Sie einen gültigen Tag oder Monat ein!</translation>
+        <translation>Bitte wählen Sie einen gültigen Tag oder Monat aus!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>Refusal of day 31 in a month of 30 days. The English blank before &quot;!&quot; is a slip of the original: translate as the other refusal of a wrong date.</extracomment>
-        <translation>Bitte geben Sie einen gültigen Tag oder Monat ein!</translation>
+        <translation>Bitte wählen Sie einen gültigen Tag oder Monat aus!</translation>
     </message>
 </context>
 <context>
@@ -635,12 +635,12 @@ Laden Sie sie noch heute herunter und teilen Sie sie mit Ihren Freunden.</transl
     <message>
         <source>Friend&apos;s Name</source>
         <extracomment>Placeholder inside a field of the Refer A Friend form, about 225 pixels wide.</extracomment>
-        <translation>Name Ihres Freundes</translation>
+        <translation>Name des Empfängers</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
         <extracomment>Placeholder inside a field of the Refer A Friend form, about 225 pixels wide.</extracomment>
-        <translation>E-Mail-Adresse Ihres Freundes</translation>
+        <translation>E-Mail-Adresse des Empfängers</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
@@ -656,11 +656,11 @@ Laden Sie sie noch heute herunter und teilen Sie sie mit Ihren Freunden.</transl
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>Bitte geben Sie den Namen Ihres Freundes ein</translation>
+        <translation>Bitte geben Sie den Namen des Empfängers ein</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation>Bitte geben Sie die E-Mail-Adresse Ihres Freundes ein</translation>
+        <translation>Bitte geben Sie die E-Mail-Adresse des Empfängers ein</translation>
     </message>
 </context>
 </TS>

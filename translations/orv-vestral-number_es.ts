@@ -36,12 +36,12 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <extracomment>Co-branding offer in the bottom banner, bold, centred and word-wrapped in about 399 x 41 pixels (three lines). &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. &quot;Help&quot; is the Help menu.</extracomment>
-        <translation>Añade tu marca a este programa.  Gana fidelidad y tráfico para tu web. Pon aquí su nombre &amp;&amp;  enlace. Detalles en «Ayuda».    Haz clic aquí para saber más sobre la marca compartida.</translation>
+        <translation>Añade la marca de tu web a este programa: fideliza a tus visitantes y atrae más tráfico. Pon aquí el nombre &amp;&amp; el enlace de tu web. Detalles en «Ayuda». Haz clic aquí para saber más.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <extracomment>Full-branding offer in the bottom banner, bold, centred and word-wrapped in about 399 x 41 pixels (three lines).</extracomment>
-        <translation>Oportunidad de negocio desde casa. Crea tu propio negocio en Internet y gana dinero online. Ofrece este programa con la marca de tu web. Haz clic aquí para más detalles.</translation>
+        <translation>Oportunidad de negocio desde casa. Crea tu propio negocio en Internet y gana dinero en línea. Consigue este programa con la marca de tu web. Haz clic aquí para más detalles.</translation>
     </message>
 </context>
 <context>
@@ -75,7 +75,7 @@ Sin opciones, abre la ventana del programa.</translation>
     </message>
     <message>
         <source>Prints the Vestral Number and its reading for FIRSTNAME and DATE instead of opening the window.</source>
-        <translation>Muestra el Número Vestral y su lectura para FIRSTNAME y DATE en lugar de abrir la ventana.</translation>
+        <translation>Muestra el Número Vestral y su interpretación para FIRSTNAME y DATE en lugar de abrir la ventana.</translation>
     </message>
     <message>
         <source>With --reading, prints only the number.</source>
@@ -121,7 +121,7 @@ Sin opciones, abre la ventana del programa.</translation>
     <message>
         <source>Reading</source>
         <extracomment>the file name suggested for a reading when the name gives none</extracomment>
-        <translation>Lectura</translation>
+        <translation>Interpretación</translation>
     </message>
     <message>
         <source>Text (*.txt)</source>
@@ -134,24 +134,24 @@ Sin opciones, abre la ventana del programa.</translation>
     <message>
         <source>Save Reading As</source>
         <extracomment>the caption of the save dialog</extracomment>
-        <translation>Guardar lectura como</translation>
+        <translation>Guardar interpretación como</translation>
     </message>
     <message>
         <source>The reading could not be saved as &quot;%1&quot;.<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file, %2 the reason the system gave</extracomment>
-        <translation>No se ha podido guardar la lectura como «%1».<byte value="xd"/>
+        <translation>No se ha podido guardar la interpretación como «%1».<byte value="xd"/>
 %2</translation>
     </message>
     <message>
         <source>Print Reading</source>
         <extracomment>the caption of the print dialog</extracomment>
-        <translation>Imprimir lectura</translation>
+        <translation>Imprimir interpretación</translation>
     </message>
     <message>
         <source>The reading could not be printed to &quot;%1&quot;.</source>
         <extracomment>%1 is the printer or the file printed into</extracomment>
-        <translation>No se ha podido imprimir la lectura en «%1».</translation>
+        <translation>No se ha podido imprimir la interpretación en «%1».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.<byte value="xd"/>
@@ -221,7 +221,7 @@ Do you want to replace it?</source>
     <message>
         <source>You combine the methodology of the Number Four with the dreams of the Number Two. You are a dreamer and thinker. You can look at the big picture as well the details. You can not only dream big but also work hard to lay the foundation for your ideas. You are highly intuitive and may get premonitions.</source>
         <extracomment>Reading of the Vestral Number 22, shown in the result window.</extracomment>
-        <translation>Combinas el método del Número Cuatro con los sueños del Número Dos. En ti conviven el soñador y el pensador. Sabes ver tanto el panorama general como los detalles. No solo sueñas a lo grande, sino que también trabajas duro para asentar los cimientos de tus ideas. Tu intuición es muy aguda y puedes tener premoniciones.</translation>
+        <translation>Combinas el método del Número Cuatro con los sueños del Número Dos. Sueñas y reflexionas a la vez. Sabes ver tanto el panorama general como los detalles. No solo sueñas a lo grande, sino que también trabajas duro para asentar los cimientos de tus ideas. Tu intuición es muy aguda y puedes tener premoniciones.</translation>
     </message>
     <message>
         <source>Your Vestral Number is: %1</source>
@@ -246,7 +246,7 @@ Do you want to replace it?</source>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
         <extracomment>Bold offer in the about box; word-wrapped in a box of about 379 x 45 pixels (three lines).</extracomment>
-        <translation>Oportunidad de negocio desde casa. Crea tu propio negocio en Internet y gana dinero online. Ofrece este programa con la marca de tu web. </translation>
+        <translation>Oportunidad de negocio desde casa. Crea tu propio negocio en Internet y gana dinero en línea. Consigue este programa con la marca de tu web. </translation>
     </message>
     <message>
         <source>Program icon</source>
@@ -295,7 +295,7 @@ Spoken name of the OK button.</extracomment>
     <name>frmExitScreen</name>
     <message>
         <source>Part of the Refer A Friend form</source>
-        <translation>Parte del formulario Recomienda a un amigo</translation>
+        <translation>Parte del formulario «Recomienda a un amigo»</translation>
     </message>
     <message>
         <source>Programs like this one can be created and maintained only with your support. The best way to support us is to visit %1 regularly and take part in its discussions and other activities.</source>
@@ -415,7 +415,7 @@ Descárgalos hoy y compártelos con tus amigos.</translation>
     <message>
         <source>Please Fill In The Below Details:</source>
         <extracomment>Caption of the frame around the whole entry; bold, on one line of about 40 characters.</extracomment>
-        <translation>Rellena los siguientes datos:</translation>
+        <translation>Completa los siguientes datos:</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -532,7 +532,7 @@ Descárgalos hoy y compártelos con tus amigos.</translation>
     <message>
         <source>Make Money &amp;Online</source>
         <extracomment>Greyed menu bar command; &amp; marks the access key, unique in the menu bar. The menu bar is 427 pixels wide: all four titles together must fit on one line.</extracomment>
-        <translation>Ganar dinero &amp;online</translation>
+        <translation>Ganar dinero en &amp;línea</translation>
     </message>
     <message>
         <source>Please Enter Your First Name</source>
@@ -544,25 +544,25 @@ Descárgalos hoy y compártelos con tus amigos.</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Date</source>
-        <translation>Indica el día de tu nacimiento</translation>
+        <translation>Selecciona el día de tu fecha de nacimiento</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Month</source>
-        <translation>Indica el mes de tu nacimiento</translation>
+        <translation>Selecciona tu mes de nacimiento</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Year</source>
-        <translation>Indica el año de tu nacimiento</translation>
+        <translation>Selecciona tu año de nacimiento</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>Refusal of a February day the year lacks.</extracomment>
-        <translation>¡Introduce un día o mes válido!</translation>
+        <translation>¡Selecciona un día o un mes válidos!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>Refusal of day 31 in a month of 30 days. The English blank before &quot;!&quot; is a slip of the original: translate as the other refusal of a wrong date.</extracomment>
-        <translation>¡Introduce un día o mes válido!</translation>
+        <translation>¡Selecciona un día o un mes válidos!</translation>
     </message>
 </context>
 <context>
@@ -592,19 +592,19 @@ Descárgalos hoy y compártelos con tus amigos.</translation>
     </message>
     <message>
         <source>Copy &amp;Reading</source>
-        <translation>Copiar &amp;lectura</translation>
+        <translation>Copiar i&amp;nterpretación</translation>
     </message>
     <message>
         <source>&amp;Save Reading As...</source>
-        <translation>&amp;Guardar lectura como...</translation>
+        <translation>&amp;Guardar interpretación como...</translation>
     </message>
     <message>
         <source>&amp;Print Reading...</source>
-        <translation>&amp;Imprimir lectura...</translation>
+        <translation>&amp;Imprimir interpretación...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, Ctrl+P prints it; the reading&apos;s context menu offers the same</source>
-        <translation>Ctrl+Mayús+C copia la lectura, Ctrl+S la guarda como texto o PDF y Ctrl+P la imprime; el menú contextual de la lectura ofrece lo mismo</translation>
+        <translation>Ctrl+Mayús+C copia la interpretación, Ctrl+S la guarda como texto o PDF y Ctrl+P la imprime; el menú contextual de la interpretación ofrece lo mismo</translation>
     </message>
 </context>
 <context>
@@ -612,7 +612,7 @@ Descárgalos hoy y compártelos con tus amigos.</translation>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>The update question (Yes and No). The line break is a lone carriage return; keep it as the break between the two lines. &quot;There maybe&quot; is a slip for &quot;There may be&quot;.</extracomment>
-        <translation>Puede que haya una actualización disponible para este programa<byte value="xd"/>¿Quieres comprobar si hay alguna actualización?</translation>
+        <translation>Puede que haya una actualización disponible para este programa.<byte value="xd"/>¿Quieres comprobar si hay alguna actualización?</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
     <message>
         <source>The most popular online discussion board. The best numerology resource. Visit %1 Now</source>
         <extracomment>Top banner, underlined, centred and word-wrapped in about 408 x 39 pixels: at most two lines. %1 is the forum&apos;s host name.</extracomment>
-        <translation>Le forum de discussion le plus fréquenté. La référence en numérologie. Visitez %1 dès maintenant</translation>
+        <translation>Le forum de discussion en ligne le plus fréquenté. La référence en numérologie. Visitez %1 dès maintenant</translation>
     </message>
     <message>
         <source>Visit %1</source>
@@ -36,12 +36,12 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <extracomment>Co-branding offer in the bottom banner, bold, centred and word-wrapped in about 399 x 41 pixels (three lines). &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. &quot;Help&quot; is the Help menu.</extracomment>
-        <translation>Associez votre site à ce logiciel. Fidélisez vos visiteurs et augmentez votre trafic. Le nom &amp;&amp; le lien de votre site ici. Détails dans «&#xa0;Aide&#xa0;». Cliquez ici pour en savoir plus.</translation>
+        <translation>Associez votre site à ce logiciel&#xa0;: fidélisez vos visiteurs, augmentez votre trafic. Mettez ici le nom &amp;&amp; le lien de votre site. Voir «&#xa0;Aide&#xa0;». Cliquez ici pour en savoir plus.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <extracomment>Full-branding offer in the bottom banner, bold, centred and word-wrapped in about 399 x 41 pixels (three lines).</extracomment>
-        <translation>Travaillez de chez vous&#xa0;! Lancez votre activité sur Internet et gagnez de l&apos;argent en ligne. Ce logiciel entièrement à la marque de votre site. Cliquez ici pour en savoir plus.</translation>
+        <translation>Travaillez de chez vous&#xa0;! Lancez votre activité sur Internet et gagnez de l&apos;argent en ligne. Obtenez ce logiciel entièrement à la marque de votre site. Cliquez ici pour en savoir plus.</translation>
     </message>
 </context>
 <context>
@@ -151,7 +151,7 @@ Sans option, ouvre la fenêtre du programme.</translation>
     <message>
         <source>The reading could not be printed to &quot;%1&quot;.</source>
         <extracomment>%1 is the printer or the file printed into</extracomment>
-        <translation>Impossible d&apos;imprimer l&apos;interprétation vers «&#xa0;%1&#xa0;».</translation>
+        <translation>Impossible d&apos;imprimer l&apos;interprétation sur «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.<byte value="xd"/>
@@ -171,12 +171,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>You do not copy ideas but are an innovative thinker. You do not listen to others ideas. You view things from a different point of view that doesn&apos;t match that of others. You think to the point and don&apos;t accommodate for a contingency plan. You do not like others pointing out your mistakes. You fight till the end and do not give up.</source>
         <extracomment>Reading of the Vestral Number 1, shown in the result window.</extracomment>
-        <translation>Vous ne copiez pas les idées des autres&#xa0;: votre esprit est novateur. Vous n&apos;écoutez guère les idées d&apos;autrui. Vous voyez les choses sous un angle bien à vous, qui ne rejoint pas celui des autres. Votre pensée va droit au but, sans prévoir de plan de secours. Vous n&apos;aimez pas que l&apos;on vous fasse remarquer vos erreurs. Vous vous battez jusqu&apos;au bout et n&apos;abandonnez jamais.</translation>
+        <translation>Vous ne copiez pas les idées des autres&#xa0;: votre esprit est novateur. Vous n&apos;écoutez pas les idées d&apos;autrui. Vous voyez les choses sous un angle bien à vous, qui ne rejoint pas celui des autres. Votre pensée va droit au but, sans prévoir de plan de secours. Vous n&apos;aimez pas que l&apos;on vous fasse remarquer vos erreurs. Vous vous battez jusqu&apos;au bout et n&apos;abandonnez jamais.</translation>
     </message>
     <message>
         <source>You are a very careful thinker, finding solutions to problems that best suit everyone. You prefer to interact with others, thinking and creating together before coming to a final decision. You may be a dreamer but have strong intuitive powers. Others may easily influence you.</source>
         <extracomment>Reading of the Vestral Number 2, shown in the result window.</extracomment>
-        <translation>Votre pensée est très réfléchie et trouve aux problèmes les solutions qui conviennent le mieux à tous. Vous préférez échanger avec les autres, réfléchir et créer ensemble avant de prendre une décision définitive. Vous avez peut-être la tête dans les nuages, mais vos pouvoirs intuitifs sont puissants. Les autres peuvent facilement vous influencer.</translation>
+        <translation>Votre pensée est très réfléchie et trouve aux problèmes les solutions qui conviennent le mieux à tous. Vous préférez échanger avec les autres, réfléchir et créer ensemble avant de prendre une décision définitive. Vous êtes peut-être d&apos;une nature rêveuse, mais vos facultés intuitives sont puissantes. Les autres peuvent facilement vous influencer.</translation>
     </message>
     <message>
         <source>You have a creative nature. You are supposed to be a deep thinker. You believe in your intuition than think logically. You are very emotional and take things to heart very easily. You come with the best solutions but your mind is generally full of ten different ideas at the same time.</source>
@@ -261,7 +261,7 @@ Spoken name of the OK button.</extracomment>
     </message>
     <message>
         <source>Close the about box</source>
-        <translation>Fermer la fenêtre «&#xa0;À propos&#xa0;»</translation>
+        <translation>Ferme la fenêtre «&#xa0;À propos&#xa0;»</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
@@ -310,7 +310,7 @@ Spoken name of the OK button.</extracomment>
     <message>
         <source>%1 is a free online discussion forum on numerology. Please help us develop and maintain this program by visiting it regularly.</source>
         <extracomment>Appeal on the exit screen; %1 is the forum&apos;s host name. At most four lines in the box.</extracomment>
-        <translation>%1 est un forum de discussion gratuit consacré à la numérologie. Aidez-nous à développer et à faire vivre ce programme en visitant régulièrement le forum.</translation>
+        <translation>%1 est un forum de discussion en ligne gratuit consacré à la numérologie. Aidez-nous à développer et à faire vivre ce programme en visitant régulièrement le forum.</translation>
     </message>
     <message>
         <source>%1 needs your help. Visiting it regularly and taking part in its discussions and activities helps us maintain it and develop more programs like this one.</source>
@@ -329,7 +329,7 @@ Spoken name of the OK button.</extracomment>
     </message>
     <message>
         <source>End the program</source>
-        <translation>Quitter le programme</translation>
+        <translation>Quitte le programme</translation>
     </message>
     <message>
         <source>Visit %1 Now!</source>
@@ -353,12 +353,12 @@ Spoken name of the OK button.</extracomment>
     <message>
         <source>Refer A Friend &amp;Now</source>
         <extracomment>Button of the referral form; &amp; marks the access key. One bold line of about 225 pixels.</extracomment>
-        <translation>&amp;Recommander maintenant</translation>
+        <translation>&amp;Recommander à un ami maintenant</translation>
     </message>
     <message>
         <source>Refer A Friend Now</source>
         <extracomment>Spoken name of the Refer A Friend Now button.</extracomment>
-        <translation>Recommander maintenant</translation>
+        <translation>Recommander à un ami maintenant</translation>
     </message>
     <message>
         <source>Opens the referral page in your web browser with the details you entered</source>
@@ -478,7 +478,7 @@ Téléchargez-les dès aujourd&apos;hui et faites-les découvrir à vos amis.</t
     </message>
     <message>
         <source>Check the entry and show your Vestral Number</source>
-        <translation>Vérifier la saisie et afficher votre Nombre Vestral</translation>
+        <translation>Vérifie la saisie et affiche votre Nombre Vestral</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -492,7 +492,7 @@ Téléchargez-les dès aujourd&apos;hui et faites-les découvrir à vos amis.</t
     </message>
     <message>
         <source>Close the program&apos;s main window</source>
-        <translation>Fermer la fenêtre principale du programme</translation>
+        <translation>Ferme la fenêtre principale du programme</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -532,7 +532,7 @@ Téléchargez-les dès aujourd&apos;hui et faites-les découvrir à vos amis.</t
     <message>
         <source>Make Money &amp;Online</source>
         <extracomment>Greyed menu bar command; &amp; marks the access key, unique in the menu bar. The menu bar is 427 pixels wide: all four titles together must fit on one line.</extracomment>
-        <translation>&amp;Gagner de l&apos;argent</translation>
+        <translation>&amp;Gagner de l&apos;argent en ligne</translation>
     </message>
     <message>
         <source>Please Enter Your First Name</source>
@@ -544,25 +544,25 @@ Téléchargez-les dès aujourd&apos;hui et faites-les découvrir à vos amis.</t
     </message>
     <message>
         <source>Please Specify Your Birth Date</source>
-        <translation>Veuillez indiquer votre jour de naissance</translation>
+        <translation>Veuillez sélectionner le jour de votre date de naissance</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Month</source>
-        <translation>Veuillez indiquer votre mois de naissance</translation>
+        <translation>Veuillez sélectionner votre mois de naissance</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Year</source>
-        <translation>Veuillez indiquer votre année de naissance</translation>
+        <translation>Veuillez sélectionner votre année de naissance</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>Refusal of a February day the year lacks.</extracomment>
-        <translation>Veuillez saisir un jour ou un mois valide&#xa0;!</translation>
+        <translation>Veuillez sélectionner un jour ou un mois valide&#xa0;!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>Refusal of day 31 in a month of 30 days. The English blank before &quot;!&quot; is a slip of the original: translate as the other refusal of a wrong date.</extracomment>
-        <translation>Veuillez saisir un jour ou un mois valide&#xa0;!</translation>
+        <translation>Veuillez sélectionner un jour ou un mois valide&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -588,7 +588,7 @@ Téléchargez-les dès aujourd&apos;hui et faites-les découvrir à vos amis.</t
     </message>
     <message>
         <source>Return to the entry of names and birth date</source>
-        <translation>Revenir à la saisie des noms et de la date de naissance</translation>
+        <translation>Revient à la saisie des noms et de la date de naissance</translation>
     </message>
     <message>
         <source>Copy &amp;Reading</source>
@@ -612,7 +612,7 @@ Téléchargez-les dès aujourd&apos;hui et faites-les découvrir à vos amis.</t
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>The update question (Yes and No). The line break is a lone carriage return; keep it as the break between the two lines. &quot;There maybe&quot; is a slip for &quot;There may be&quot;.</extracomment>
-        <translation>Une mise à jour de ce logiciel est peut-être disponible<byte value="xd"/>Voulez-vous rechercher une mise à jour&#xa0;?</translation>
+        <translation>Une mise à jour de ce logiciel est peut-être disponible.<byte value="xd"/>Voulez-vous rechercher une mise à jour&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
     <message>
         <source>The most popular online discussion board. The best numerology resource. Visit %1 Now</source>
         <extracomment>Top banner, underlined, centred and word-wrapped in about 408 x 39 pixels: at most two lines. %1 is the forum&apos;s host name.</extracomment>
-        <translation>Il forum più seguito. La miglior risorsa di numerologia. Visita %1 ora</translation>
+        <translation>Il forum di discussione online più seguito. La miglior risorsa di numerologia. Visita %1 ora</translation>
     </message>
     <message>
         <source>Visit %1</source>
@@ -36,12 +36,12 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <extracomment>Co-branding offer in the bottom banner, bold, centred and word-wrapped in about 399 x 41 pixels (three lines). &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. &quot;Help&quot; is the Help menu.</extracomment>
-        <translation>Co-branding per il tuo sito: più fedeltà e più visite. Metti qui nome &amp;&amp; link del tuo sito. Dettagli in &quot;Guida&quot;. Clicca qui per saperne di più.</translation>
+        <translation>Personalizza questo software con il marchio del tuo sito: più fedeltà e più visite. Metti qui nome &amp;&amp; link del tuo sito. Dettagli in “Guida”. Clicca qui per saperne di più.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <extracomment>Full-branding offer in the bottom banner, bold, centred and word-wrapped in about 399 x 41 pixels (three lines).</extracomment>
-        <translation>Business da casa: avvia la tua attività su Internet e guadagna online. Questo software con il marchio del tuo sito. Clicca qui per i dettagli.</translation>
+        <translation>Business da casa: avvia la tua attività su Internet e guadagna online. Ottieni questo software con il marchio del tuo sito. Clicca qui per i dettagli.</translation>
     </message>
 </context>
 <context>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>the date &apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
-        <translation>la data &apos;%1&apos; non è nel formato YYYY-MM-DD</translation>
+        <translation>la data “%1” non è nel formato YYYY-MM-DD</translation>
     </message>
     <message>
         <source>the year %1 lies outside %2 to %3</source>
@@ -67,7 +67,7 @@ Senza opzioni apre la finestra del programma.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
-        <translation>Mostra questo aiuto ed esce.</translation>
+        <translation>Mostra questa guida ed esce.</translation>
     </message>
     <message>
         <source>Shows the version and exits.</source>
@@ -75,7 +75,7 @@ Senza opzioni apre la finestra del programma.</translation>
     </message>
     <message>
         <source>Prints the Vestral Number and its reading for FIRSTNAME and DATE instead of opening the window.</source>
-        <translation>Stampa il Numero Vestral e la sua lettura per FIRSTNAME e DATE invece di aprire la finestra.</translation>
+        <translation>Stampa il Numero Vestral e la sua interpretazione per FIRSTNAME e DATE invece di aprire la finestra.</translation>
     </message>
     <message>
         <source>With --reading, prints only the number.</source>
@@ -95,7 +95,7 @@ Senza opzioni apre la finestra del programma.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argomento inatteso &apos;%1&apos;</translation>
+        <translation>argomento inatteso “%1”</translation>
     </message>
     <message>
         <source>--number goes with --reading</source>
@@ -103,7 +103,7 @@ Senza opzioni apre la finestra del programma.</translation>
     </message>
     <message>
         <source>a graphical session is needed to show the window (DISPLAY or WAYLAND_DISPLAY is not set)</source>
-        <translation>serve una sessione grafica per mostrare la finestra (DISPLAY o WAYLAND_DISPLAY non è impostata)</translation>
+        <translation>serve una sessione grafica per mostrare la finestra (né DISPLAY né WAYLAND_DISPLAY sono impostate)</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -121,7 +121,7 @@ Senza opzioni apre la finestra del programma.</translation>
     <message>
         <source>Reading</source>
         <extracomment>the file name suggested for a reading when the name gives none</extracomment>
-        <translation>Lettura</translation>
+        <translation>Interpretazione</translation>
     </message>
     <message>
         <source>Text (*.txt)</source>
@@ -134,30 +134,30 @@ Senza opzioni apre la finestra del programma.</translation>
     <message>
         <source>Save Reading As</source>
         <extracomment>the caption of the save dialog</extracomment>
-        <translation>Salva la lettura con nome</translation>
+        <translation>Salva l&apos;interpretazione con nome</translation>
     </message>
     <message>
         <source>The reading could not be saved as &quot;%1&quot;.<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file, %2 the reason the system gave</extracomment>
-        <translation>Impossibile salvare la lettura come &quot;%1&quot;.<byte value="xd"/>
+        <translation>Impossibile salvare l&apos;interpretazione come “%1”.<byte value="xd"/>
 %2</translation>
     </message>
     <message>
         <source>Print Reading</source>
         <extracomment>the caption of the print dialog</extracomment>
-        <translation>Stampa la lettura</translation>
+        <translation>Stampa l&apos;interpretazione</translation>
     </message>
     <message>
         <source>The reading could not be printed to &quot;%1&quot;.</source>
         <extracomment>%1 is the printer or the file printed into</extracomment>
-        <translation>Impossibile stampare la lettura su &quot;%1&quot;.</translation>
+        <translation>Impossibile stampare l&apos;interpretazione su “%1”.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <extracomment>%1 is the file</extracomment>
-        <translation>&quot;%1&quot; esiste già.<byte value="xd"/>
+        <translation>“%1” esiste già.<byte value="xd"/>
 Vuoi sostituirlo?</translation>
     </message>
 </context>
@@ -171,57 +171,57 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>You do not copy ideas but are an innovative thinker. You do not listen to others ideas. You view things from a different point of view that doesn&apos;t match that of others. You think to the point and don&apos;t accommodate for a contingency plan. You do not like others pointing out your mistakes. You fight till the end and do not give up.</source>
         <extracomment>Reading of the Vestral Number 1, shown in the result window.</extracomment>
-        <translation>Non copi le idee: sei un pensatore innovativo. Non ascolti le idee degli altri. Guardi le cose da un punto di vista diverso, che non coincide con quello altrui. Vai dritto al punto e non prevedi un piano di riserva. Non ami che gli altri ti facciano notare i tuoi errori. Lotti fino alla fine e non ti arrendi mai.</translation>
+        <translation>Non copi le idee: hai un modo di pensare innovativo. Non ascolti le idee degli altri. Guardi le cose da un punto di vista diverso, che non coincide con quello altrui. Vai dritto al punto e non prevedi un piano di riserva. Non ami che gli altri ti facciano notare i tuoi errori. Lotti fino alla fine e non ti arrendi mai.</translation>
     </message>
     <message>
         <source>You are a very careful thinker, finding solutions to problems that best suit everyone. You prefer to interact with others, thinking and creating together before coming to a final decision. You may be a dreamer but have strong intuitive powers. Others may easily influence you.</source>
         <extracomment>Reading of the Vestral Number 2, shown in the result window.</extracomment>
-        <translation>Sei un pensatore molto attento e trovi ai problemi le soluzioni che vanno bene per tutti. Preferisci confrontarti con gli altri, pensando e creando insieme prima di arrivare a una decisione finale. Forse sei un sognatore, ma hai forti doti intuitive. Gli altri possono influenzarti facilmente.</translation>
+        <translation>Rifletti con grande attenzione e trovi ai problemi le soluzioni più adatte a tutti. Preferisci confrontarti con gli altri, pensando e creando insieme prima di arrivare a una decisione finale. Forse tendi a sognare, ma le tue doti intuitive sono forti. Gli altri possono influenzarti facilmente.</translation>
     </message>
     <message>
         <source>You have a creative nature. You are supposed to be a deep thinker. You believe in your intuition than think logically. You are very emotional and take things to heart very easily. You come with the best solutions but your mind is generally full of ten different ideas at the same time.</source>
         <extracomment>Reading of the Vestral Number 3, shown in the result window.</extracomment>
-        <translation>Hai una natura creativa. Si dice che tu sia un pensatore profondo. Ti fidi più del tuo intuito che del ragionamento logico. Sei molto emotivo e prendi le cose a cuore con grande facilità. Trovi le soluzioni migliori, ma di solito la tua mente è piena di dieci idee diverse allo stesso tempo.</translation>
+        <translation>Hai una natura creativa. Si dice che il tuo pensiero sia profondo. Ti fidi più del tuo intuito che del ragionamento logico. Vivi le emozioni con grande intensità e prendi le cose a cuore con molta facilità. Trovi le soluzioni migliori, ma di solito nella tua mente si affollano dieci idee diverse allo stesso tempo.</translation>
     </message>
     <message>
         <source>Different ideas wander in your mind. But you are a methodical thinker. You stick with what works, the tried and true. You have an organized and orderly way of thinking and very practical. You are good at planning and organizing. But sometimes may be a bit too rigid.</source>
         <extracomment>Reading of the Vestral Number 4, shown in the result window.</extracomment>
-        <translation>Idee diverse vagano nella tua mente, ma sei un pensatore metodico. Ti affidi a ciò che funziona, a ciò che è collaudato e sicuro. Hai un modo di pensare organizzato e ordinato e sei molto pratico. Sei bravo a pianificare e organizzare, ma a volte puoi essere un po&apos; troppo rigido.</translation>
+        <translation>Idee diverse vagano nella tua mente, ma il tuo pensiero è metodico. Ti affidi a ciò che funziona, a ciò che è collaudato e sicuro. Hai un modo di pensare organizzato e ordinato, e un forte senso pratico. Hai talento per pianificare e organizzare, ma a volte puoi peccare di un po&apos; di rigidità.</translation>
     </message>
     <message>
         <source>You are a spontaneous and unconventional thinker. You are always full of new and innovative ideas and ready to take risks needed to implement your thoughts. You are able to adapt your way of thinking according to the situation, changing with the times and circumstances. You have a very quick and able mind.</source>
         <extracomment>Reading of the Vestral Number 5, shown in the result window.</extracomment>
-        <translation>Sei un pensatore spontaneo e anticonvenzionale. Sei sempre pieno di idee nuove e innovative e pronto a correre i rischi necessari per realizzare i tuoi pensieri. Sai adattare il tuo modo di pensare alla situazione, cambiando con i tempi e le circostanze. Hai una mente molto rapida e capace.</translation>
+        <translation>Il tuo pensiero è spontaneo e anticonvenzionale. Hai sempre la testa piena di idee nuove e innovative e non esiti a correre i rischi necessari per realizzarle. Sai adattare il tuo modo di pensare alla situazione, cambiando con i tempi e le circostanze. Hai una mente molto rapida e capace.</translation>
     </message>
     <message>
         <source>You often lose concentration, focusing solely on details and what needs to be done. You do not look at the bigger picture. You are a sensitive and emotional thinker. You are practical but do not give much thought to the secondary parts and just concentrate on the primary parts of any problem.</source>
         <extracomment>Reading of the Vestral Number 6, shown in the result window.</extracomment>
-        <translation>Perdi spesso la concentrazione, perché ti soffermi solo sui dettagli e su ciò che va fatto. Non guardi il quadro generale. Sei un pensatore sensibile ed emotivo. Sei pratico, ma non dai molto peso agli aspetti secondari e ti concentri soltanto su quelli principali di ogni problema.</translation>
+        <translation>Perdi spesso la concentrazione, perché ti soffermi solo sui dettagli e su ciò che va fatto. Non guardi il quadro generale. Il tuo modo di pensare è sensibile ed emotivo. Hai senso pratico, ma non dai molto peso agli aspetti secondari e ti concentri soltanto su quelli principali di ogni problema.</translation>
     </message>
     <message>
         <source>You got a deep analytical way of thinking.  Vague answers never satisfy you; you want to understand and know the situation completely.  You are good at analyzing situations and finding the correct answers. You are a perfectionist. You have great grasping power and analytical approach that will take you towards success.</source>
         <extracomment>Reading of the Vestral Number 7, shown in the result window. The double blanks need not be kept.</extracomment>
-        <translation>Hai un modo di pensare profondamente analitico. Le risposte vaghe non ti soddisfano mai: vuoi capire e conoscere a fondo la situazione. Sei bravo ad analizzare le situazioni e a trovare le risposte giuste. Sei un perfezionista. Hai una grande capacità di comprensione e un approccio analitico che ti porteranno al successo.</translation>
+        <translation>Hai un modo di pensare profondamente analitico. Le risposte vaghe non ti soddisfano mai: vuoi capire e conoscere a fondo la situazione. Hai talento nell&apos;analizzare le situazioni e nel trovare le risposte giuste. Tendi al perfezionismo. Hai una grande capacità di comprensione e un approccio analitico che ti porteranno al successo.</translation>
     </message>
     <message>
         <source>You have a quick mind always look for big picture. You avoid irrelevant details and leave those matters for others to tackle. You understand things quickly and easily, often becoming frustrated with those who cannot see what you see. You may be impatient an irrational at times but take care of yourself very well. You are a visionary and full of ideas.</source>
         <extracomment>Reading of the Vestral Number 8, shown in the result window. &quot;impatient an irrational&quot; means &quot;impatient and irrational&quot;.</extracomment>
-        <translation>Hai una mente rapida e guardi sempre al quadro generale. Eviti i dettagli irrilevanti e lasci che siano gli altri a occuparsene. Capisci le cose in fretta e con facilità, e spesso ti spazientisci con chi non riesce a vedere ciò che vedi tu. A volte puoi essere impaziente e irrazionale, ma sai prenderti molta cura di te. Sei un visionario e sei pieno di idee.</translation>
+        <translation>Hai una mente rapida e guardi sempre al quadro generale. Eviti i dettagli irrilevanti e lasci che siano gli altri a occuparsene. Capisci le cose in fretta e con facilità, e spesso ti spazientisci con chi non riesce a vedere ciò che vedi tu. A volte puoi essere impaziente e irrazionale, ma sai prenderti molta cura di te. Hai uno spirito visionario e mille idee.</translation>
     </message>
     <message>
         <source>You want this world to be a place where equality and peace go hand in hand. You are full of compassion and understanding. You are more spiritual than rational. Your intuition is very strong. You have clear idea of the big picture and understand how everything fits in.</source>
         <extracomment>Reading of the Vestral Number 9, shown in the result window.</extracomment>
-        <translation>Vorresti che questo mondo fosse un luogo dove uguaglianza e pace vanno di pari passo. Sei pieno di compassione e comprensione. Sei più spirituale che razionale. La tua intuizione è molto forte. Hai un&apos;idea chiara del quadro generale e capisci come ogni cosa trova il suo posto.</translation>
+        <translation>Vorresti che questo mondo fosse un luogo dove uguaglianza e pace vadano di pari passo. Hai un cuore colmo di compassione e comprensione. Sei più spirituale che razionale. La tua intuizione è molto forte. Hai un&apos;idea chiara del quadro generale e capisci come ogni cosa trova il suo posto.</translation>
     </message>
     <message>
         <source>You are creative, innovative and will shine in which field you wish get into. brightly. You can express yourself and share your thoughts with others, combining teamwork and excellent ideas. You may have no idea about your dynamic nature. You are spiritually inclined but may not realize it that easily.</source>
         <extracomment>Reading of the Vestral Number 11, shown in the result window. &quot;will shine in which field you wish get into. brightly.&quot; means &quot;will shine brightly in whichever field you choose&quot;.</extracomment>
-        <translation>Sei creativo e innovativo, e brillerai in qualunque campo tu scelga. Sai esprimerti e condividere i tuoi pensieri con gli altri, unendo lavoro di squadra e idee eccellenti. Forse non ti rendi conto della tua natura dinamica. Sei portato per la spiritualità, ma potresti non accorgertene così facilmente.</translation>
+        <translation>Hai creatività e spirito innovativo, e brillerai di luce propria in qualunque campo tu scelga. Sai esprimerti e condividere i tuoi pensieri con gli altri, unendo lavoro di squadra e idee eccellenti. Forse non ti rendi conto della tua natura dinamica. Hai un&apos;inclinazione per la spiritualità, ma potresti non accorgertene così facilmente.</translation>
     </message>
     <message>
         <source>You combine the methodology of the Number Four with the dreams of the Number Two. You are a dreamer and thinker. You can look at the big picture as well the details. You can not only dream big but also work hard to lay the foundation for your ideas. You are highly intuitive and may get premonitions.</source>
         <extracomment>Reading of the Vestral Number 22, shown in the result window.</extracomment>
-        <translation>Unisci il metodo del Numero Quattro ai sogni del Numero Due. Sei un sognatore e un pensatore. Sai guardare sia al quadro generale sia ai dettagli. Non solo sai sognare in grande, ma sai anche lavorare sodo per gettare le basi delle tue idee. Sei molto intuitivo e potresti avere delle premonizioni.</translation>
+        <translation>Unisci il metodo del Numero Quattro ai sogni del Numero Due. In te convivono il sogno e il pensiero. Sai guardare sia al quadro generale sia ai dettagli. Non solo sai sognare in grande, ma sai anche lavorare sodo per gettare le basi delle tue idee. Hai un intuito molto sviluppato e potresti avere delle premonizioni.</translation>
     </message>
     <message>
         <source>Your Vestral Number is: %1</source>
@@ -241,12 +241,12 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Orv Vestral Number Software helps you to realize more about your own mental attitude. By studying your Vestral Number you can understand how your mind works in different life&apos;s situations. This software thus helps you in understanding your whole personality, your level of intelligence and your ability to think logically.</source>
         <extracomment>The about box&apos;s description; word-wrapped in a box of about 385 x 77 pixels (five lines). Keep the product name &quot;Orv Vestral Number&quot; as it is.</extracomment>
-        <translation>Orv Vestral Number ti aiuta a conoscere meglio la tua mente. Studiando il tuo Numero Vestral capisci come ragioni nelle diverse situazioni della vita. Così comprendi meglio la tua personalità, la tua intelligenza e la tua capacità di pensare in modo logico.</translation>
+        <translation>Orv Vestral Number ti aiuta a conoscere meglio il tuo atteggiamento mentale. Studiando il tuo Numero Vestral capisci come funziona la tua mente nelle diverse situazioni della vita. Così questo software ti aiuta a comprendere la tua personalità nel suo insieme, il tuo livello di intelligenza e la tua capacità di pensare in modo logico.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
         <extracomment>Bold offer in the about box; word-wrapped in a box of about 379 x 45 pixels (three lines).</extracomment>
-        <translation>Business da casa: avvia la tua attività su Internet e guadagna online. Questo software con il marchio del tuo sito. </translation>
+        <translation>Business da casa: avvia la tua attività su Internet e guadagna online. Ottieni questo software con il marchio del tuo sito. </translation>
     </message>
     <message>
         <source>Program icon</source>
@@ -261,7 +261,7 @@ Spoken name of the OK button.</extracomment>
     </message>
     <message>
         <source>Close the about box</source>
-        <translation>Chiudi la finestra Informazioni</translation>
+        <translation>Chiude la finestra Informazioni</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
@@ -295,7 +295,7 @@ Spoken name of the OK button.</extracomment>
     <name>frmExitScreen</name>
     <message>
         <source>Part of the Refer A Friend form</source>
-        <translation>Parte del modulo Segnala a un amico</translation>
+        <translation>Parte del modulo “Segnala a un amico”</translation>
     </message>
     <message>
         <source>Programs like this one can be created and maintained only with your support. The best way to support us is to visit %1 regularly and take part in its discussions and other activities.</source>
@@ -310,7 +310,7 @@ Spoken name of the OK button.</extracomment>
     <message>
         <source>%1 is a free online discussion forum on numerology. Please help us develop and maintain this program by visiting it regularly.</source>
         <extracomment>Appeal on the exit screen; %1 is the forum&apos;s host name. At most four lines in the box.</extracomment>
-        <translation>%1 è un forum di discussione gratuito sulla numerologia. Aiutaci a sviluppare e mantenere questo programma visitandolo regolarmente.</translation>
+        <translation>%1 è un forum di discussione online gratuito sulla numerologia. Aiutaci a sviluppare e mantenere questo programma visitandolo regolarmente.</translation>
     </message>
     <message>
         <source>%1 needs your help. Visiting it regularly and taking part in its discussions and activities helps us maintain it and develop more programs like this one.</source>
@@ -320,7 +320,7 @@ Spoken name of the OK button.</extracomment>
     <message>
         <source>E&amp;xit</source>
         <extracomment>Button that ends the program; &amp; marks the access key. About 10 characters.</extracomment>
-        <translation>E&amp;sci</translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -329,7 +329,7 @@ Spoken name of the OK button.</extracomment>
     </message>
     <message>
         <source>End the program</source>
-        <translation>Chiudi il programma</translation>
+        <translation>Chiude il programma</translation>
     </message>
     <message>
         <source>Visit %1 Now!</source>
@@ -415,7 +415,7 @@ Scaricali oggi e condividili con i tuoi amici.</translation>
     <message>
         <source>Please Fill In The Below Details:</source>
         <extracomment>Caption of the frame around the whole entry; bold, on one line of about 40 characters.</extracomment>
-        <translation>Compila i dati qui sotto:</translation>
+        <translation>Compila i campi qui sotto:</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -483,7 +483,7 @@ Scaricali oggi e condividili con i tuoi amici.</translation>
     <message>
         <source>E&amp;xit</source>
         <extracomment>Button and File menu item that close the window; &amp; marks the access key.</extracomment>
-        <translation>E&amp;sci</translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -492,7 +492,7 @@ Scaricali oggi e condividili con i tuoi amici.</translation>
     </message>
     <message>
         <source>Close the program&apos;s main window</source>
-        <translation>Chiudi la finestra principale del programma</translation>
+        <translation>Chiude la finestra principale del programma</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -507,7 +507,7 @@ Scaricali oggi e condividili con i tuoi amici.</translation>
     <message>
         <source>&amp;Online Help</source>
         <extracomment>Help menu item; &amp; marks the access key, unique in the Help menu.</extracomment>
-        <translation>&amp;Guida in linea</translation>
+        <translation>&amp;Guida online</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
@@ -527,7 +527,7 @@ Scaricali oggi e condividili con i tuoi amici.</translation>
     <message>
         <source>&amp;Donate</source>
         <extracomment>Menu bar command that opens the donation page; &amp; marks the access key, unique in the menu bar.</extracomment>
-        <translation>&amp;Dona</translation>
+        <translation>&amp;Donazioni</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
@@ -544,25 +544,25 @@ Scaricali oggi e condividili con i tuoi amici.</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Date</source>
-        <translation>Specifica il giorno di nascita</translation>
+        <translation>Seleziona il giorno della tua data di nascita</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Month</source>
-        <translation>Specifica il mese di nascita</translation>
+        <translation>Seleziona il mese di nascita</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Year</source>
-        <translation>Specifica l&apos;anno di nascita</translation>
+        <translation>Seleziona l&apos;anno di nascita</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>Refusal of a February day the year lacks.</extracomment>
-        <translation>Inserisci una data o un mese corretti!</translation>
+        <translation>Seleziona un giorno o un mese validi!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>Refusal of day 31 in a month of 30 days. The English blank before &quot;!&quot; is a slip of the original: translate as the other refusal of a wrong date.</extracomment>
-        <translation>Inserisci una data o un mese corretti!</translation>
+        <translation>Seleziona un giorno o un mese validi!</translation>
     </message>
 </context>
 <context>
@@ -592,19 +592,19 @@ Scaricali oggi e condividili con i tuoi amici.</translation>
     </message>
     <message>
         <source>Copy &amp;Reading</source>
-        <translation>Copia la &amp;lettura</translation>
+        <translation>Copia l&apos;i&amp;nterpretazione</translation>
     </message>
     <message>
         <source>&amp;Save Reading As...</source>
-        <translation>&amp;Salva la lettura con nome...</translation>
+        <translation>&amp;Salva l&apos;interpretazione con nome...</translation>
     </message>
     <message>
         <source>&amp;Print Reading...</source>
-        <translation>S&amp;tampa la lettura...</translation>
+        <translation>S&amp;tampa l&apos;interpretazione...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, Ctrl+P prints it; the reading&apos;s context menu offers the same</source>
-        <translation>Ctrl+Maiusc+C copia la lettura, Ctrl+S la salva come testo o PDF, Ctrl+P la stampa; il menu contestuale della lettura offre gli stessi comandi</translation>
+        <translation>Ctrl+Maiusc+C copia l&apos;interpretazione, Ctrl+S la salva come testo o PDF, Ctrl+P la stampa; il menu contestuale dell&apos;interpretazione offre gli stessi comandi</translation>
     </message>
 </context>
 <context>
@@ -612,7 +612,7 @@ Scaricali oggi e condividili con i tuoi amici.</translation>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>The update question (Yes and No). The line break is a lone carriage return; keep it as the break between the two lines. &quot;There maybe&quot; is a slip for &quot;There may be&quot;.</extracomment>
-        <translation>Potrebbe essere disponibile un aggiornamento di questo software<byte value="xd"/>Vuoi cercare un aggiornamento?</translation>
+        <translation>Potrebbe essere disponibile un aggiornamento di questo software.<byte value="xd"/>Vuoi cercare un aggiornamento?</translation>
     </message>
 </context>
 <context>
@@ -640,7 +640,7 @@ Scaricali oggi e condividili con i tuoi amici.</translation>
     <message>
         <source>Friend&apos;s Email Address</source>
         <extracomment>Placeholder inside a field of the Refer A Friend form, about 225 pixels wide.</extracomment>
-        <translation>Email dell&apos;amico</translation>
+        <translation>Indirizzo email dell&apos;amico</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>

@@ -36,7 +36,7 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <extracomment>Co-branding offer in the bottom banner, bold, centred and word-wrapped in about 399 x 41 pixels (three lines). &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. &quot;Help&quot; is the Help menu.</extracomment>
-        <translation>Coloque a marca do seu site neste software.  Aumente a fidelidade e o tráfego do seu site. Ponha aqui o nome &amp;&amp; o link do site. Veja a &quot;Ajuda&quot;.    Clique aqui e saiba mais.</translation>
+        <translation>Coloque a marca do seu site neste software. Aumente a fidelidade e o tráfego do seu site. Ponha aqui o nome &amp;&amp; o link do site. Mais detalhes em “Ajuda”. Clique aqui e saiba mais.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>the date &apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
-        <translation>a data &apos;%1&apos; não é válida no formato YYYY-MM-DD</translation>
+        <translation>a data “%1” não está no formato YYYY-MM-DD</translation>
     </message>
     <message>
         <source>the year %1 lies outside %2 to %3</source>
@@ -75,7 +75,7 @@ Sem opções, abre a janela do programa.</translation>
     </message>
     <message>
         <source>Prints the Vestral Number and its reading for FIRSTNAME and DATE instead of opening the window.</source>
-        <translation>Exibe o Número Vestral e a sua leitura para FIRSTNAME e DATE, em vez de abrir a janela.</translation>
+        <translation>Exibe o Número Vestral e a sua interpretação para FIRSTNAME e DATE, em vez de abrir a janela.</translation>
     </message>
     <message>
         <source>With --reading, prints only the number.</source>
@@ -95,7 +95,7 @@ Sem opções, abre a janela do programa.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado &apos;%1&apos;</translation>
+        <translation>argumento inesperado “%1”</translation>
     </message>
     <message>
         <source>--number goes with --reading</source>
@@ -121,7 +121,7 @@ Sem opções, abre a janela do programa.</translation>
     <message>
         <source>Reading</source>
         <extracomment>the file name suggested for a reading when the name gives none</extracomment>
-        <translation>Leitura</translation>
+        <translation>Interpretação</translation>
     </message>
     <message>
         <source>Text (*.txt)</source>
@@ -134,30 +134,30 @@ Sem opções, abre a janela do programa.</translation>
     <message>
         <source>Save Reading As</source>
         <extracomment>the caption of the save dialog</extracomment>
-        <translation>Salvar leitura como</translation>
+        <translation>Salvar interpretação como</translation>
     </message>
     <message>
         <source>The reading could not be saved as &quot;%1&quot;.<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file, %2 the reason the system gave</extracomment>
-        <translation>Não foi possível salvar a leitura em &quot;%1&quot;.<byte value="xd"/>
+        <translation>Não foi possível salvar a interpretação em “%1”.<byte value="xd"/>
 %2</translation>
     </message>
     <message>
         <source>Print Reading</source>
         <extracomment>the caption of the print dialog</extracomment>
-        <translation>Imprimir leitura</translation>
+        <translation>Imprimir interpretação</translation>
     </message>
     <message>
         <source>The reading could not be printed to &quot;%1&quot;.</source>
         <extracomment>%1 is the printer or the file printed into</extracomment>
-        <translation>Não foi possível imprimir a leitura em &quot;%1&quot;.</translation>
+        <translation>Não foi possível imprimir a interpretação em “%1”.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <extracomment>%1 is the file</extracomment>
-        <translation>&quot;%1&quot; já existe.<byte value="xd"/>
+        <translation>“%1” já existe.<byte value="xd"/>
 Deseja substituí-lo?</translation>
     </message>
 </context>
@@ -181,7 +181,7 @@ Deseja substituí-lo?</translation>
     <message>
         <source>You have a creative nature. You are supposed to be a deep thinker. You believe in your intuition than think logically. You are very emotional and take things to heart very easily. You come with the best solutions but your mind is generally full of ten different ideas at the same time.</source>
         <extracomment>Reading of the Vestral Number 3, shown in the result window.</extracomment>
-        <translation>Você tem uma natureza criativa. Tende a ser alguém que pensa a fundo. Confia mais na sua intuição do que no raciocínio lógico. Suas emoções são intensas e você leva as coisas a peito com muita facilidade. Chega às melhores soluções, mas em geral sua mente está cheia de dez ideias diferentes ao mesmo tempo.</translation>
+        <translation>Você tem uma natureza criativa. Dizem que seu pensamento é profundo. Confia mais na sua intuição do que no raciocínio lógico. Suas emoções são intensas e você leva as coisas a peito com muita facilidade. Chega às melhores soluções, mas em geral sua mente está cheia de dez ideias diferentes ao mesmo tempo.</translation>
     </message>
     <message>
         <source>Different ideas wander in your mind. But you are a methodical thinker. You stick with what works, the tried and true. You have an organized and orderly way of thinking and very practical. You are good at planning and organizing. But sometimes may be a bit too rigid.</source>
@@ -201,7 +201,7 @@ Deseja substituí-lo?</translation>
     <message>
         <source>You got a deep analytical way of thinking.  Vague answers never satisfy you; you want to understand and know the situation completely.  You are good at analyzing situations and finding the correct answers. You are a perfectionist. You have great grasping power and analytical approach that will take you towards success.</source>
         <extracomment>Reading of the Vestral Number 7, shown in the result window. The double blanks need not be kept.</extracomment>
-        <translation>Seu modo de pensar é profundamente analítico. Respostas vagas nunca bastam para você; você quer entender e conhecer a situação por completo. Tem facilidade para analisar situações e encontrar as respostas certas. É perfeccionista. Sua grande capacidade de compreensão e sua abordagem analítica vão levar você ao sucesso.</translation>
+        <translation>Seu modo de pensar é profundamente analítico. Respostas vagas nunca bastam para você: quer entender e conhecer a situação por completo. Tem facilidade para analisar situações e encontrar as respostas certas. É perfeccionista. Sua grande capacidade de compreensão e sua abordagem analítica vão levar você ao sucesso.</translation>
     </message>
     <message>
         <source>You have a quick mind always look for big picture. You avoid irrelevant details and leave those matters for others to tackle. You understand things quickly and easily, often becoming frustrated with those who cannot see what you see. You may be impatient an irrational at times but take care of yourself very well. You are a visionary and full of ideas.</source>
@@ -295,7 +295,7 @@ Spoken name of the OK button.</extracomment>
     <name>frmExitScreen</name>
     <message>
         <source>Part of the Refer A Friend form</source>
-        <translation>Parte do formulário Indique um amigo</translation>
+        <translation>Parte do formulário “Indique um amigo”</translation>
     </message>
     <message>
         <source>Programs like this one can be created and maintained only with your support. The best way to support us is to visit %1 regularly and take part in its discussions and other activities.</source>
@@ -403,11 +403,11 @@ Baixe-os hoje mesmo e compartilhe com seus amigos.</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation>Por favor, informe endereços de e-mail diferentes</translation>
+        <translation>Informe endereços de e-mail diferentes</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation>Por favor, informe um endereço de e-mail válido</translation>
+        <translation>Informe um endereço de e-mail válido</translation>
     </message>
 </context>
 <context>
@@ -512,7 +512,7 @@ Baixe-os hoje mesmo e compartilhe com seus amigos.</translation>
     <message>
         <source>&amp;Visit Us Online</source>
         <extracomment>Help menu item; &amp; marks the access key, unique in the Help menu.</extracomment>
-        <translation>&amp;Visite nosso site</translation>
+        <translation>&amp;Visitar nosso site</translation>
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
@@ -532,37 +532,37 @@ Baixe-os hoje mesmo e compartilhe com seus amigos.</translation>
     <message>
         <source>Make Money &amp;Online</source>
         <extracomment>Greyed menu bar command; &amp; marks the access key, unique in the menu bar. The menu bar is 427 pixels wide: all four titles together must fit on one line.</extracomment>
-        <translation>Ganhe dinheiro &amp;online</translation>
+        <translation>Ganhar dinheiro &amp;online</translation>
     </message>
     <message>
         <source>Please Enter Your First Name</source>
-        <translation>Por favor, informe seu primeiro nome</translation>
+        <translation>Informe seu primeiro nome</translation>
     </message>
     <message>
         <source>Please Enter Your Last Name</source>
-        <translation>Por favor, informe seu sobrenome</translation>
+        <translation>Informe seu sobrenome</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Date</source>
-        <translation>Por favor, selecione o dia do seu nascimento</translation>
+        <translation>Selecione o dia da sua data de nascimento</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Month</source>
-        <translation>Por favor, selecione o mês do seu nascimento</translation>
+        <translation>Selecione seu mês de nascimento</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Year</source>
-        <translation>Por favor, selecione o ano do seu nascimento</translation>
+        <translation>Selecione seu ano de nascimento</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>Refusal of a February day the year lacks.</extracomment>
-        <translation>Por favor, informe um dia ou mês válido!</translation>
+        <translation>Selecione um dia ou mês válido!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>Refusal of day 31 in a month of 30 days. The English blank before &quot;!&quot; is a slip of the original: translate as the other refusal of a wrong date.</extracomment>
-        <translation>Por favor, informe um dia ou mês válido!</translation>
+        <translation>Selecione um dia ou mês válido!</translation>
     </message>
 </context>
 <context>
@@ -592,19 +592,19 @@ Baixe-os hoje mesmo e compartilhe com seus amigos.</translation>
     </message>
     <message>
         <source>Copy &amp;Reading</source>
-        <translation>Copiar &amp;leitura</translation>
+        <translation>Copiar i&amp;nterpretação</translation>
     </message>
     <message>
         <source>&amp;Save Reading As...</source>
-        <translation>&amp;Salvar leitura como...</translation>
+        <translation>&amp;Salvar interpretação como...</translation>
     </message>
     <message>
         <source>&amp;Print Reading...</source>
-        <translation>&amp;Imprimir leitura...</translation>
+        <translation>&amp;Imprimir interpretação...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, Ctrl+P prints it; the reading&apos;s context menu offers the same</source>
-        <translation>Ctrl+Shift+C copia a leitura, Ctrl+S a salva como texto ou PDF e Ctrl+P a imprime; o menu de contexto da leitura oferece as mesmas opções</translation>
+        <translation>Ctrl+Shift+C copia a interpretação, Ctrl+S a salva como texto ou PDF e Ctrl+P a imprime; o menu de contexto da interpretação oferece as mesmas opções</translation>
     </message>
 </context>
 <context>
@@ -612,7 +612,7 @@ Baixe-os hoje mesmo e compartilhe com seus amigos.</translation>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>The update question (Yes and No). The line break is a lone carriage return; keep it as the break between the two lines. &quot;There maybe&quot; is a slip for &quot;There may be&quot;.</extracomment>
-        <translation>Talvez haja uma atualização disponível para este software<byte value="xd"/>Deseja verificar se há uma atualização?</translation>
+        <translation>Talvez haja uma atualização disponível para este software.<byte value="xd"/>Deseja verificar se há uma atualização?</translation>
     </message>
 </context>
 <context>
@@ -644,23 +644,23 @@ Baixe-os hoje mesmo e compartilhe com seus amigos.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation>Por favor, informe seu nome</translation>
+        <translation>Informe seu nome</translation>
     </message>
     <message>
         <source>Please Enter Your Email</source>
-        <translation>Por favor, informe seu e-mail</translation>
+        <translation>Informe seu e-mail</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation>Por favor, escreva sua mensagem</translation>
+        <translation>Escreva sua mensagem</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>Por favor, informe o nome do seu amigo</translation>
+        <translation>Informe o nome do seu amigo</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation>Por favor, informe o e-mail do seu amigo</translation>
+        <translation>Informe o e-mail do seu amigo</translation>
     </message>
 </context>
 </TS>

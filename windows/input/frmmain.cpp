@@ -316,10 +316,11 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     const bool nameBox = watched == txtFirstName || watched == txtMiddleName || watched == txtLastName;
     if (event->type() == QEvent::KeyPress && nameBox) {
         auto *key = static_cast<QKeyEvent *>(event);
-        // One character, which may take two units beyond the first 65536.
-        const QList<uint> typedText = key->text().toUcs4();
-        if (typedText.size() == 1 && QString::fromUcs4(typedText.constData(), 1) == key->text()) {
-            int KeyAscii = int(typedText.first());
+        // One character, which takes two units beyond the first 65536.
+        const QString text = key->text();
+        const bool pair = text.size() == 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate();
+        if (text.size() == 1 || pair) {
+            int KeyAscii = pair ? int(QChar::surrogateToUcs4(text.at(0), text.at(1))) : text.at(0).unicode();
             const int typed = KeyAscii;
             NameBox_KeyPress(watched, KeyAscii);
             if (KeyAscii != typed) {

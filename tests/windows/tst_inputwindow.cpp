@@ -219,7 +219,8 @@ void TestInputWindow::typedLettersBecomeCapitals_data()
     QTest::newRow("middle name, mixed with blanks") << "txtMiddleName" << "van der Berg" << "VAN DER BERG" << false;
     QTest::newRow("last name, digits and signs kept") << "txtLastName" << "o'neil-2" << "O'NEIL-2" << false;
     QTest::newRow("accented letters in capitals")
-        << "txtFirstName" << QStringLiteral("\u00e9lise \u00f1\u00f8\u00ff") << QStringLiteral("\u00c9LISE \u00d1\u00d8\u0178")
+        << "txtFirstName" << QStringLiteral("\u00e9lise \u00f1\u00f8\u00ff")
+        << QStringLiteral("\u00c9LISE \u00d1\u00d8\u0178")
         << false;
     QTest::newRow("capitals stay capitals") << "txtLastName" << "SMITH" << "SMITH" << false;
     // The codes just outside a to z and A to Z stay as they are.

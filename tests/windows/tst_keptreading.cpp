@@ -876,7 +876,8 @@ void TestKeptReading::thePage_data()
         << Entry{QStringLiteral("JOSÉ"), QStringLiteral("MARÍA"), QStringLiteral("NÚÑEZ"), 7, 5, 1985} << "de"
         << "de_DE" << "A4"
         << QStringList{QStringLiteral("Vestral-Zahl von JOSÉ MARÍA NÚÑEZ"), "Dienstag, 7. Mai 1985",
-                       "Ihre Vestral-Zahl lautet:", "6", "Erstellt mit Orv Vestral Number 1.95 am Freitag, 15. März 2024"}
+                       "Ihre Vestral-Zahl lautet:", "6",
+                       "Erstellt mit Orv Vestral Number 1.95 am Freitag, 15. März 2024"}
         << "DejaVuSans-Bold" << 1;
     // The unicorn is drawn in one colour (only it needs Symbola), but Qt's
     // PDF writer maps glyphs back to text only for the first 65536
@@ -1007,7 +1008,8 @@ void TestKeptReading::previewDrawsThePrintedPage()
     QCOMPARE(asked.pageSize.id(), QPageSize::Letter);
     QVERIFY(m_boxes->records().isEmpty());
     const QStringList tool{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
-    const QString previewText = RunTool(QStringLiteral("pdftotext"), tool + QStringList{previewed, QStringLiteral("-")});
+    const QString previewText =
+        RunTool(QStringLiteral("pdftotext"), tool + QStringList{previewed, QStringLiteral("-")});
     QVERIFY(previewText.contains(QStringLiteral("Vestral Number of MARIE CLAIRE DUPONT")));
     QCOMPARE(previewText, RunTool(QStringLiteral("pdftotext"), tool + QStringList{printed, QStringLiteral("-")}));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({"previewed.pdf", "printed.pdf"}));

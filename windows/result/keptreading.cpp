@@ -177,8 +177,8 @@ QString Drawable(const QString &text)
     for (qsizetype i = 0; i < characters.size(); ++i) {
         const auto c = char32_t(characters.at(i));
         const QChar::Category category = QChar::category(c);
-        const bool invisible = QChar::isSpace(c) || category == QChar::Other_Format || category == QChar::Mark_NonSpacing
-            || category == QChar::Mark_Enclosing || (c >= 0xFE00 && c <= 0xFE0F);
+        const bool invisible = QChar::isSpace(c) || category == QChar::Other_Format
+            || category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing || (c >= 0xFE00 && c <= 0xFE0F);
         const bool keep = invisible || DrawnAsOutline(c);
         const char32_t shown = keep ? c : char32_t(QChar::ReplacementCharacter);
         result.append(QString::fromUcs4(&shown, 1));

@@ -887,6 +887,11 @@ void TestKeptReading::thePage_data()
         << QStringList{QStringLiteral("Vestral Number of ANA"), QStringLiteral("LÓPEZ"), "Saturday, 1 January 2000",
                        "Your Vestral Number is:", "8"}
         << "Symbola" << 1;
+    // A newer emoji that only the colour font has is marked, not left out.
+    QTest::newRow("English, emoji no one-colour font has")
+        << Entry{QStringLiteral("ANA🫠"), "", QStringLiteral("LEE"), 1, 1, 2000} << "" << "en_US" << "letter"
+        << QStringList{QStringLiteral("Vestral Number of ANA\ufffd LEE"), "Your Vestral Number is:", "8"}
+        << "DejaVuSans" << 1;
     QTest::newRow("English, Chinese name")
         << Entry{QStringLiteral("王小明"), "", QStringLiteral("LI"), 9, 9, 1999} << "" << "en_US" << "letter"
         << QStringList{QStringLiteral("Vestral Number of 王小明 LI"), "Thursday, September 9, 1999",
@@ -929,7 +934,8 @@ void TestKeptReading::thePage()
     // page carries no page number.
     QCOMPARE(text.count(QStringLiteral("Orv Vestral Number")), pages == 1 ? 1 : text.count(QStringLiteral("Page ")));
     QCOMPARE(text.contains(QStringLiteral("Page 1")), pages != 1);
-    QVERIFY2(!text.contains(QChar(QChar::ReplacementCharacter)), qPrintable(text));
+    QCOMPARE(text.count(QChar(QChar::ReplacementCharacter)),
+             texts.join(QString()).count(QChar(QChar::ReplacementCharacter)));
 
     const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:.*\\(%1\\)").arg(paper))), qPrintable(info));

@@ -31,6 +31,7 @@
 #include <QXmlStreamReader>
 #include <memory>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -642,14 +643,17 @@ void TestKeptReading::saveFailureKeepsEverything_data()
     QTest::addColumn<QString>("reason"); // a part of the message's reason
     QTest::addColumn<bool>("printed");   // printed into the file, not saved
 
+    // The system's reasons in the system's language.
+    const QString denied = qt_error_string(EACCES);
+    const QString tooLarge = qt_error_string(EFBIG);
     QTest::newRow("name of a folder") << "folder" << false << "directory" << false;
-    QTest::newRow("folder not writable, text") << "read-only" << false << "ermission denied" << false;
-    QTest::newRow("folder not writable, PDF") << "read-only" << true << "ermission denied" << false;
-    QTest::newRow("disk full, text") << "full" << false << "large" << false;
-    QTest::newRow("disk full, PDF") << "full" << true << "large" << false;
+    QTest::newRow("folder not writable, text") << "read-only" << false << denied << false;
+    QTest::newRow("folder not writable, PDF") << "read-only" << true << denied << false;
+    QTest::newRow("disk full, text") << "full" << false << tooLarge << false;
+    QTest::newRow("disk full, PDF") << "full" << true << tooLarge << false;
     // Printing into a file is as safe as saving: the old file stays whole.
-    QTest::newRow("disk full, printed into a PDF file") << "full" << true << "large" << true;
-    QTest::newRow("folder not writable, printed into a PDF file") << "read-only" << true << "ermission denied" << true;
+    QTest::newRow("disk full, printed into a PDF file") << "full" << true << tooLarge << true;
+    QTest::newRow("folder not writable, printed into a PDF file") << "read-only" << true << denied << true;
     QTest::newRow("name of a folder, printed into it") << "folder" << true << "directory" << true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/numerology.h"
 #include "services/clock.h"
+#include "services/look.h"
 #include "services/translations.h"
 #include "services/lifecycle.h"
 #include "support/testsupport.h"
@@ -867,7 +868,7 @@ void TestKeptReading::thePage_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("paper");    // as pdfinfo names it
     QTest::addColumn<QStringList>("texts"); // as pdftotext reads them, in this order
-    QTest::addColumn<QString>("font");     // one of the embedded fonts
+    QTest::addColumn<QString>("font");     // one of the embedded fonts; "design" for the design's
     QTest::addColumn<int>("pages");        // 0 for more than one
 
     const QString made = QStringLiteral("Made with Orv Vestral Number 1.95 on Friday, March 15, 2024");
@@ -875,14 +876,14 @@ void TestKeptReading::thePage_data()
         << Entry{"JOHN", "PAUL", "SMITH", 15, 3, 1990} << "" << "en_US" << "letter"
         << QStringList{"Vestral Number of JOHN PAUL SMITH", "Thursday, March 15, 1990", "Your Vestral Number is:",
                        "8", kIntroduction, kReading8, made}
-        << "DejaVuSans" << 1;
+        << "design" << 1;
     QTest::newRow("German, accented name, A4")
         << Entry{QStringLiteral("JOSÉ"), QStringLiteral("MARÍA"), QStringLiteral("NÚÑEZ"), 7, 5, 1985} << "de"
         << "de_DE" << "A4"
         << QStringList{QStringLiteral("Vestral-Zahl von JOSÉ MARÍA NÚÑEZ"), "Dienstag, 7. Mai 1985",
                        "Ihre Vestral-Zahl lautet:", "6",
                        "Erstellt mit Orv Vestral Number 1.95 am Freitag, 15. März 2024"}
-        << "DejaVuSans-Bold" << 1;
+        << "design" << 1;
     // The unicorn is drawn in one colour (only it needs Symbola), but Qt's
     // PDF writer maps glyphs back to text only for the first 65536
     // characters: the text layer has the name without it, the title has it.
@@ -895,7 +896,7 @@ void TestKeptReading::thePage_data()
     QTest::newRow("English, emoji no one-colour font has")
         << Entry{QStringLiteral("ANA🫠"), "", QStringLiteral("LEE"), 1, 1, 2000} << "" << "en_US" << "letter"
         << QStringList{QStringLiteral("Vestral Number of ANA\ufffd LEE"), "Your Vestral Number is:", "8"}
-        << "DejaVuSans" << 1;
+        << "design" << 1;
     QTest::newRow("English, Chinese name")
         << Entry{QStringLiteral("王小明"), "", QStringLiteral("LI"), 9, 9, 1999} << "" << "en_US" << "letter"
         << QStringList{QStringLiteral("Vestral Number of 王小明 LI"), "Thursday, September 9, 1999",
@@ -907,7 +908,7 @@ void TestKeptReading::thePage_data()
     QTest::newRow("a name long enough to flow on")
         << Entry{"JOHN", longName, "SMITH", 15, 3, 1990} << "" << "en_US" << "letter"
         << QStringList{"Vestral Number of JOHN MAXIMILIAN", "Page 1 of ", "SMITH", "Page 2 of ", kReading8}
-        << "DejaVuSans" << 0;
+        << "design" << 0;
 }
 
 // The page, read back as a person's PDF reader would: its texts in order,
@@ -920,6 +921,8 @@ void TestKeptReading::thePage()
     QFETCH(QString, paper);
     QFETCH(QStringList, texts);
     QFETCH(QString, font);
+    if (font == QLatin1String("design"))
+        font = QString(Look::VerdanaFont(12).families().constFirst()).remove(QLatin1Char(' '));
     QFETCH(int, pages);
 
     QLocale::setDefault(QLocale(locale));

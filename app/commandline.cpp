@@ -146,10 +146,9 @@ bool AnswersInTerminal(int argc)
 
 QString ReadingText(int number)
 {
-    // The text the result window shows, in the user's language.
-    QString text = ResultText::Build(number);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
+    // The text the result window shows, in the user's language, kept as a
+    // file keeps it.
+    return ResultText::Kept(ResultText::Build(number));
 }
 
 int Run(const QStringList &arguments)

@@ -17,6 +17,9 @@ packages=(
     fonts-dejavu-core
     # reading back saved and printed PDF files
     poppler-utils
+    # the kept reading's page: a colour emoji font it must not fall back to,
+    # and the one-colour emoji and Chinese fonts it draws with instead
+    fonts-noto-color-emoji fonts-symbola fonts-wqy-zenhei
     # desktop files and packaging
     desktop-file-utils appstream dpkg-dev file lintian
     # the manual page

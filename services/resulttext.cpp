@@ -36,4 +36,13 @@ QString Build(int number)
     return Pieces(number).join(QString());
 }
 
+QString Kept(const QString &text)
+{
+    QString kept = text;
+    kept.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    while (kept.endsWith(QLatin1Char('\n')) || kept.endsWith(QLatin1Char('\r')))
+        kept.chop(1);
+    return kept + QLatin1Char('\n');
+}
+
 } // namespace ResultText

@@ -16,4 +16,9 @@ QStringList Pieces(int number);
 // The pieces joined: the complete result text as the result window shows it.
 QString Build(int number);
 
+// A result text as it is kept outside the window (a file, the clipboard, a
+// terminal): line feeds for CR LF pairs, and the blank lines that close it
+// in the window reduced to the one line end after its last line.
+QString Kept(const QString &text);
+
 } // namespace ResultText

@@ -160,6 +160,28 @@ Do you want to replace it?</source>
         <translation>„%1“ ist bereits vorhanden.<byte value="xd"/>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
+    <message>
+        <source>Made with %1 %2 on %3</source>
+        <extracomment>the footer of a printed or saved reading; %1 is the program&apos;s name, %2 its version, %3 the day the page was made in the long date format. One line at the foot of the page.</extracomment>
+        <translation>Erstellt mit %1 %2 am %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>the page number in the footer of a reading that takes more than one page; %1 the page, %2 all</extracomment>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed to &quot;%1&quot;.<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file printed into, %2 the reason the system gave</extracomment>
+        <translation>Die Deutung konnte nicht auf „%1“ gedruckt werden.<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <extracomment>the caption of the print preview window</extracomment>
+        <translation>Druckvorschau</translation>
+    </message>
 </context>
 <context>
     <name>ResultText</name>
@@ -605,6 +627,11 @@ Laden Sie sie noch heute herunter und geben Sie sie an Ihren Freundeskreis weite
     <message>
         <source>Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, Ctrl+P prints it; the reading&apos;s context menu offers the same</source>
         <translation>Strg+Umschalt+C kopiert die Deutung, Strg+S speichert sie als Text oder PDF, Strg+P druckt sie; das Kontextmenü der Deutung bietet dieselben Befehle</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <extracomment>Command of the reading&apos;s context menu, after Print Reading...; &amp; marks the access key.</extracomment>
+        <translation>Druck&amp;vorschau...</translation>
     </message>
 </context>
 <context>

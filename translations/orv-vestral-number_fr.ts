@@ -160,6 +160,28 @@ Do you want to replace it?</source>
         <translation>«&#xa0;%1&#xa0;» existe déjà.<byte value="xd"/>
 Voulez-vous le remplacer&#xa0;?</translation>
     </message>
+    <message>
+        <source>Made with %1 %2 on %3</source>
+        <extracomment>the footer of a printed or saved reading; %1 is the program&apos;s name, %2 its version, %3 the day the page was made in the long date format. One line at the foot of the page.</extracomment>
+        <translation>Créé avec %1 %2 le %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>the page number in the footer of a reading that takes more than one page; %1 the page, %2 all</extracomment>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed to &quot;%1&quot;.<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file printed into, %2 the reason the system gave</extracomment>
+        <translation>Impossible d&apos;imprimer l&apos;interprétation vers «&#xa0;%1&#xa0;».<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <extracomment>the caption of the print preview window</extracomment>
+        <translation>Aperçu avant impression</translation>
+    </message>
 </context>
 <context>
     <name>ResultText</name>
@@ -605,6 +627,11 @@ Téléchargez-les dès aujourd&apos;hui et faites-les découvrir à vos amis.</t
     <message>
         <source>Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, Ctrl+P prints it; the reading&apos;s context menu offers the same</source>
         <translation>Ctrl+Maj+C copie l&apos;interprétation, Ctrl+S l&apos;enregistre en texte ou en PDF, Ctrl+P l&apos;imprime&#xa0;; le menu contextuel de l&apos;interprétation propose les mêmes commandes</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <extracomment>Command of the reading&apos;s context menu, after Print Reading...; &amp; marks the access key.</extracomment>
+        <translation>Aperç&amp;u avant impression...</translation>
     </message>
 </context>
 <context>

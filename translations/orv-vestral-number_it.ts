@@ -160,6 +160,28 @@ Do you want to replace it?</source>
         <translation>“%1” esiste già.<byte value="xd"/>
 Vuoi sostituirlo?</translation>
     </message>
+    <message>
+        <source>Made with %1 %2 on %3</source>
+        <extracomment>the footer of a printed or saved reading; %1 is the program&apos;s name, %2 its version, %3 the day the page was made in the long date format. One line at the foot of the page.</extracomment>
+        <translation>Creato con %1 %2 il %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>the page number in the footer of a reading that takes more than one page; %1 the page, %2 all</extracomment>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed to &quot;%1&quot;.<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file printed into, %2 the reason the system gave</extracomment>
+        <translation>Impossibile stampare la lettura su &quot;%1&quot;.<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <extracomment>the caption of the print preview window</extracomment>
+        <translation>Anteprima di stampa</translation>
+    </message>
 </context>
 <context>
     <name>ResultText</name>
@@ -605,6 +627,11 @@ Scaricali oggi e condividili con i tuoi amici.</translation>
     <message>
         <source>Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, Ctrl+P prints it; the reading&apos;s context menu offers the same</source>
         <translation>Ctrl+Maiusc+C copia l&apos;interpretazione, Ctrl+S la salva come testo o PDF, Ctrl+P la stampa; il menu contestuale dell&apos;interpretazione offre gli stessi comandi</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <extracomment>Command of the reading&apos;s context menu, after Print Reading...; &amp; marks the access key.</extracomment>
+        <translation>Antepri&amp;ma di stampa...</translation>
     </message>
 </context>
 <context>

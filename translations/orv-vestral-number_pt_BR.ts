@@ -160,6 +160,28 @@ Do you want to replace it?</source>
         <translation>“%1” já existe.<byte value="xd"/>
 Deseja substituí-lo?</translation>
     </message>
+    <message>
+        <source>Made with %1 %2 on %3</source>
+        <extracomment>the footer of a printed or saved reading; %1 is the program&apos;s name, %2 its version, %3 the day the page was made in the long date format. One line at the foot of the page.</extracomment>
+        <translation>Criado com %1 %2 em %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>the page number in the footer of a reading that takes more than one page; %1 the page, %2 all</extracomment>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed to &quot;%1&quot;.<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file printed into, %2 the reason the system gave</extracomment>
+        <translation>Não foi possível imprimir a leitura em &quot;%1&quot;.<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <extracomment>the caption of the print preview window</extracomment>
+        <translation>Visualizar impressão</translation>
+    </message>
 </context>
 <context>
     <name>ResultText</name>
@@ -605,6 +627,11 @@ Baixe-os hoje mesmo e compartilhe com seus amigos.</translation>
     <message>
         <source>Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, Ctrl+P prints it; the reading&apos;s context menu offers the same</source>
         <translation>Ctrl+Shift+C copia a interpretação, Ctrl+S a salva como texto ou PDF e Ctrl+P a imprime; o menu de contexto da interpretação oferece as mesmas opções</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <extracomment>Command of the reading&apos;s context menu, after Print Reading...; &amp; marks the access key.</extracomment>
+        <translation>&amp;Visualizar impressão...</translation>
     </message>
 </context>
 <context>

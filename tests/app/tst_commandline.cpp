@@ -16,12 +16,12 @@ const QString kIntroduction = QStringLiteral(
     "the lays a map of the way your mind works.");
 
 // The whole reading of a number as printed: header, introduction and reading
-// separated by blank lines, two empty lines at the end, LF only.
+// separated by blank lines, one line end after the reading, LF only.
 QString ReadingPattern(int number, const QString &readingStart)
 {
     return QStringLiteral("Your Vestral Number is: %1\n\n").arg(number)
         + QRegularExpression::escape(kIntroduction) + QStringLiteral("\n\n")
-        + QRegularExpression::escape(readingStart) + QStringLiteral("[^\n]*\n\n\n\n");
+        + QRegularExpression::escape(readingStart) + QStringLiteral("[^\n]*\n");
 }
 
 QString UsageError(const QString &problem)

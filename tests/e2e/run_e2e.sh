@@ -541,7 +541,7 @@ journey_2b_keep_reading() {
     wait_gone "$dialog" 5 || fail "the save dialog stays on screen"
     is_viewable "$RESULT" || fail "the result window left the screen after saving"
 
-    expected=$(printf '%s\n\n%s\n%s\n\n%s\n\n%s\n\n%s\n\n\n\nx' "Orv Vestral Number" "JOHN SMITH" \
+    expected=$(printf '%s\n\n%s\n%s\n\n%s\n\n%s\n\n%s\nx' "Orv Vestral Number" "JOHN SMITH" \
         "Monday, January 15, 1900" "Your Vestral Number is: 8" \
         "The Vestral Number reveals your particular way of thinking. This number describes your logical ability and the lays a map of the way your mind works." \
         "You have a quick mind always look for big picture. You avoid irrelevant details and leave those matters for others to tackle. You understand things quickly and easily, often becoming frustrated with those who cannot see what you see. You may be impatient an irrational at times but take care of yourself very well. You are a visionary and full of ideas.")

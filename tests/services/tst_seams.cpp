@@ -1,6 +1,8 @@
-// Every message box goes through services/messagebox.cpp and every web page
-// through services/links.cpp: a raw QMessageBox or QDesktopServices anywhere
-// else in the program's sources would escape the tests' seams.
+// Every message box goes through services/messagebox.cpp, every web page
+// through services/links.cpp, and the save and print dialogs and the print
+// preview through their services: a raw QMessageBox, QDesktopServices,
+// QFileDialog, QPrintDialog or QPrintPreviewDialog anywhere else in the
+// program's sources would escape the tests' seams.
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -64,7 +66,8 @@ QString CodeOnly(const QString &source)
 // "QDesktopServices" once per occurrence.
 QStringList RawUses(const QString &source)
 {
-    static const QRegularExpression use(QStringLiteral("\\b(QMessageBox|QDesktopServices)\\b"));
+    static const QRegularExpression use(
+        QStringLiteral("\\b(QMessageBox|QDesktopServices|QFileDialog|QPrintDialog|QPrintPreviewDialog)\\b"));
     QStringList found;
     auto it = use.globalMatch(CodeOnly(source));
     while (it.hasNext())
@@ -103,6 +106,9 @@ void tst_Seams::detector_data()
                                         << QStringList();
     QTest::newRow("string literal only") << QStringLiteral("auto s = \"QMessageBox \\\" QDesktopServices\";")
                                          << QStringList();
+    QTest::newRow("dialogs and the preview")
+        << QStringLiteral("QFileDialog d; QPrintDialog p(&printer); QPrintPreviewDialog v(&printer);")
+        << QStringList{"QFileDialog", "QPrintDialog", "QPrintPreviewDialog"};
     QTest::newRow("longer name") << QStringLiteral("class MyQMessageBoxLike; QMessageBoxes x;") << QStringList();
 }
 
@@ -116,7 +122,9 @@ void tst_Seams::detector()
 void tst_Seams::noRawBoxOrPageOutsideTheSeams()
 {
     const QString root = QStringLiteral(ORV_SOURCE_DIR);
-    const QStringList seams{QStringLiteral("services/messagebox.cpp"), QStringLiteral("services/links.cpp")};
+    const QStringList seams{QStringLiteral("services/messagebox.cpp"), QStringLiteral("services/links.cpp"),
+                            QStringLiteral("services/savedialog.cpp"), QStringLiteral("services/printdialog.cpp"),
+                            QStringLiteral("services/printpreview.cpp")};
 
     QStringList offenders;
     QStringList scanned;
@@ -144,6 +152,7 @@ void tst_Seams::noRawBoxOrPageOutsideTheSeams()
         QVERIFY2(scanned.contains(seam), qPrintable(seam));
     QVERIFY(seamUses.contains(QStringLiteral("QMessageBox")));
     QVERIFY(seamUses.contains(QStringLiteral("QDesktopServices")));
+    QVERIFY(seamUses.contains(QStringLiteral("QPrintPreviewDialog")));
 
     QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(u'\n')));
 }

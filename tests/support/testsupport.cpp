@@ -2,6 +2,7 @@
 
 #include "services/lifecycle.h"
 #include "services/printdialog.h"
+#include "services/printpreview.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -64,7 +65,8 @@ void SaveDialogScript::Answer(const QString &path, const QString &filter)
 PrintDialogScript::PrintDialogScript()
 {
     PrintDialog::SetHandler([this](QPrinter &printer, const QString &caption) {
-        m_requests.append({caption, printer.docName(), printer.creator(), printer.pageLayout().pageSize()});
+        m_requests.append({caption, printer.docName(), printer.creator(), printer.pageLayout().pageSize(),
+                           printer.outputFileName()});
         if (m_answers.empty())
             qFatal("Unexpected print dialog \"%s\"", qPrintable(caption));
         const QString path = m_answers.front();
@@ -80,6 +82,28 @@ PrintDialogScript::PrintDialogScript()
 PrintDialogScript::~PrintDialogScript()
 {
     PrintDialog::SetHandler({});
+}
+
+PrintPreviewScript::PrintPreviewScript()
+{
+    PrintPreview::SetHandler([this](QPrinter &printer, const QString &caption, const PrintPreview::Painter &paint) {
+        m_requests.append({caption, printer.docName(), printer.creator(), printer.pageLayout().pageSize(),
+                           printer.outputFileName()});
+        if (m_answers.empty())
+            qFatal("Unexpected print preview \"%s\"", qPrintable(caption));
+        const QString path = m_answers.front();
+        m_answers.pop_front();
+        if (path.isEmpty())
+            return;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        paint(&printer);
+    });
+}
+
+PrintPreviewScript::~PrintPreviewScript()
+{
+    PrintPreview::SetHandler({});
 }
 
 UrlRecorder::UrlRecorder()

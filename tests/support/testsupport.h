@@ -1,5 +1,5 @@
-// Seams for widget tests: scripted message boxes and save and print
-// dialogs, recorded web pages, a private settings folder, and clean-up of
+// Seams for widget tests: scripted message boxes, save and print dialogs
+// and print previews, recorded web pages, a private settings folder, and clean-up of
 // the windows a test opened.
 #pragma once
 
@@ -67,6 +67,7 @@ public:
         QString docName;
         QString creator;
         QPageSize pageSize;
+        QString outputFileName; // the file offered for printing into one
     };
 
     PrintDialogScript();
@@ -79,6 +80,25 @@ public:
 private:
     std::deque<QString> m_answers;
     QList<Asked> m_requests;
+};
+
+// While alive, print previews are answered from a queue and recorded: the
+// preview's pages are drawn into a PDF file, or the preview is closed
+// unseen (an empty path). A preview with no queued answer aborts the test
+// at once.
+class PrintPreviewScript
+{
+public:
+    PrintPreviewScript();
+    ~PrintPreviewScript();
+
+    void DrawToPdf(const QString &path) { m_answers.push_back(path); }
+    void Close() { m_answers.push_back(QString()); }
+    const QList<PrintDialogScript::Asked> &requests() const { return m_requests; }
+
+private:
+    std::deque<QString> m_answers;
+    QList<PrintDialogScript::Asked> m_requests;
 };
 
 // While alive, every http and https address handed to the desktop is

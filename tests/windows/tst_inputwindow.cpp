@@ -218,16 +218,35 @@ void TestInputWindow::typedLettersBecomeCapitals_data()
     QTest::newRow("first name, lower case") << "txtFirstName" << "abc" << "ABC" << false;
     QTest::newRow("middle name, mixed with blanks") << "txtMiddleName" << "van der Berg" << "VAN DER BERG" << false;
     QTest::newRow("last name, digits and signs kept") << "txtLastName" << "o'neil-2" << "O'NEIL-2" << false;
-    QTest::newRow("accented letter unchanged") << "txtFirstName" << QStringLiteral("\u00e9lise") << QStringLiteral("\u00e9LISE") << false;
+    QTest::newRow("accented letters in capitals")
+        << "txtFirstName" << QStringLiteral("\u00e9lise \u00f1\u00f8\u00ff")
+        << QStringLiteral("\u00c9LISE \u00d1\u00d8\u0178")
+        << false;
     QTest::newRow("capitals stay capitals") << "txtLastName" << "SMITH" << "SMITH" << false;
-    // The codes just outside a to z stay as they are.
+    // The codes just outside a to z and A to Z stay as they are.
     QTest::newRow("whole alphabet and its neighbours")
-        << "txtFirstName" << "`abcdefghijklmnopqrstuvwxyz{" << "`ABCDEFGHIJKLMNOPQRSTUVWXYZ{" << false;
+        << "txtFirstName" << "`abcdefghijklmnopqrstuvwxyz{@[" << "`ABCDEFGHIJKLMNOPQRSTUVWXYZ{@[" << false;
+    // Between the accented small letters lies the division sign, between
+    // the capitals the multiplication sign: neither is a letter.
+    QTest::newRow("accented letters and their neighbours")
+        << "txtMiddleName" << QStringLiteral("\u00df\u00e0\u00f6\u00f7\u00f8\u00fe\u00ff\u00d7")
+        << QStringLiteral("\u00df\u00c0\u00d6\u00f7\u00d8\u00de\u0178\u00d7") << false;
+    // No letter outside a to z may start to count as one of A to Z.
+    QTest::newRow("dotless i and long s stay")
+        << "txtLastName" << QStringLiteral("\u0131\u017fi") << QStringLiteral("\u0131\u017fI") << false;
+    QTest::newRow("Greek and Cyrillic")
+        << "txtLastName" << QStringLiteral("\u03b1\u03c2\u0436") << QStringLiteral("\u0391\u03a3\u0416") << false;
+    QTest::newRow("beyond the first 65536 characters")
+        << "txtFirstName" << QStringLiteral("\U00010428\U0001F984a") << QStringLiteral("\U00010400\U0001F984A")
+        << false;
     QTest::newRow("first name, input method")
         << "txtFirstName" << "`abcdefghijklmnopqrstuvwxyz{" << "`ABCDEFGHIJKLMNOPQRSTUVWXYZ{" << true;
-    QTest::newRow("middle name, compose key") << "txtMiddleName" << QStringLiteral("\u00e9a") << QStringLiteral("\u00e9A")
+    QTest::newRow("middle name, compose key") << "txtMiddleName" << QStringLiteral("\u00e9a") << QStringLiteral("\u00c9A")
                                               << true;
     QTest::newRow("last name, input method") << "txtLastName" << "o'neil" << "O'NEIL" << true;
+    QTest::newRow("input method, accented name")
+        << "txtLastName" << QStringLiteral("jos\u00e9 mar\u00eda n\u00fa\u00f1ez \u00df")
+        << QStringLiteral("JOS\u00c9 MAR\u00cdA N\u00da\u00d1EZ \u00df") << true;
 }
 
 void TestInputWindow::typedLettersBecomeCapitals()
@@ -237,6 +256,11 @@ void TestInputWindow::typedLettersBecomeCapitals()
     QFETCH(QString, shown);
     QFETCH(bool, byInputMethod);
 
+    // The rule is the same in every language: a Turkish desktop, whose own
+    // capital of i is the dotted one, still gets I.
+    const QLocale before;
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     frmMain *window = OpenInputWindow();
     auto *edit = Control<QLineEdit>(window, box.toLatin1().constData());
     edit->setFocus();
@@ -248,13 +272,14 @@ void TestInputWindow::typedLettersBecomeCapitals()
         committed.setCommitString(typed);
         QCoreApplication::sendEvent(edit, &committed);
     }
-    for (const QChar c : byInputMethod ? QString() : typed) {
+    for (const char32_t c : byInputMethod ? QList<uint>() : typed.toUcs4()) {
         // QTest::keyClicks takes ASCII only; other characters arrive as a
         // keyboard layout would send them.
-        if (c.unicode() < 128)
-            QTest::keyClick(edit, c.toLatin1());
+        if (c < 128)
+            QTest::keyClick(edit, char(c));
         else
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(QChar::toUpper(c)), QString::fromUcs4(&c, 1),
+                                Qt::NoModifier);
     }
     QCOMPARE(edit->text(), shown);
     QCOMPARE(edit->cursorPosition(), shown.size());

@@ -5,6 +5,8 @@
 
 #include "core/numerology.h"
 #include "services/clock.h"
+#include "services/look.h"
+#include "services/translations.h"
 #include "services/lifecycle.h"
 #include "support/testsupport.h"
 #include "windows/input/frmmain.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -26,8 +29,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <memory>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -61,6 +66,42 @@ QString RunTool(const QString &tool, const QStringList &arguments)
         return QString();
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The indexes where each text is found in turn in the haystack, or the
+// first one missing.
+QString MissingInOrder(const QString &haystack, const QStringList &texts)
+{
+    qsizetype from = 0;
+    for (const QString &text : texts) {
+        const qsizetype at = haystack.indexOf(text, from);
+        if (at < 0)
+            return text;
+        from = at + text.size();
+    }
+    return QString();
+}
+
+// The heights of the bands of ink on a page, top to bottom: rows holding a
+// dark pixel, between rows that hold none.
+QList<int> InkBands(const QImage &page)
+{
+    QList<int> bands;
+    int height = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < page.width() && !ink; ++x)
+            ink = qGray(page.pixel(x, y)) < 160;
+        if (ink) {
+            ++height;
+        } else if (height > 0) {
+            bands.append(height);
+            height = 0;
+        }
+    }
+    if (height > 0)
+        bands.append(height);
+    return bands;
 }
 
 // Runs of blanks and line breaks as one blank, so text laid out on a page
@@ -141,14 +182,24 @@ private slots:
     void printFailureIsReported();
     void pdfHoldsTheReading_data();
     void pdfHoldsTheReading();
+    void oneNamingRuleAndTheLastGoodFolder();
+    void thePage_data();
+    void thePage();
+    void theNumberIsTheLargestText_data();
+    void theNumberIsTheLargestText();
+    void previewDrawsThePrintedPage();
+    void noBreakSpacesAreKept();
+    void controlCharactersShowAndMetadataStaysWellFormed();
 
 private:
     frmVestralNo *ShowResult(const Entry &entry);
+    QString SavePdf(frmVestralNo *result);
 
     std::unique_ptr<IsolatedUserFolders> m_folders;
     std::unique_ptr<MessageBoxScript> m_boxes;
     std::unique_ptr<SaveDialogScript> m_saves;
     std::unique_ptr<PrintDialogScript> m_prints;
+    std::unique_ptr<PrintPreviewScript> m_previews;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_home;
     QByteArray m_oldHome;
@@ -167,6 +218,7 @@ void TestKeptReading::init()
     m_boxes = std::make_unique<MessageBoxScript>();
     m_saves = std::make_unique<SaveDialogScript>();
     m_prints = std::make_unique<PrintDialogScript>();
+    m_previews = std::make_unique<PrintPreviewScript>();
     m_dir = std::make_unique<QTemporaryDir>();
     // A home of the test's own, with a documents folder, so the real one is
     // never offered or written.
@@ -191,7 +243,9 @@ void TestKeptReading::cleanup()
     m_dir.reset();
     qputenv("HOME", m_oldHome);
     m_home.reset();
+    m_previews.reset();
     m_prints.reset();
+    Translations::InstallLanguage(QString());
     m_saves.reset();
     m_boxes.reset();
     m_folders.reset();
@@ -240,8 +294,12 @@ void TestKeptReading::document()
 
     QString shown = QString::fromStdString(core::BuildResultText(
         core::GetVestralNumber(firstName.toStdString(), QString::number(entry.day).toStdString())));
+    // The window closes the text with blank lines; the kept reading ends
+    // with its last line.
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QCOMPARE(result->ReadingDocument(), heading + shown);
+    while (shown.endsWith(QLatin1Char('\n')))
+        shown.chop(1);
+    QCOMPARE(result->ReadingDocument(), heading + shown + QLatin1Char('\n'));
 }
 
 void TestKeptReading::suggestedFileName_data()
@@ -370,14 +428,14 @@ void TestKeptReading::menuOffersTheCommands()
         }
     }
     // After the usual Copy and Select All, each with an access key.
-    QCOMPARE(texts.mid(texts.size() - 3),
-             QStringList({"Copy &Reading", "&Save Reading As...", "&Print Reading..."}));
+    QCOMPARE(texts.mid(texts.size() - 4),
+             QStringList({"Copy &Reading", "&Save Reading As...", "&Print Reading...", "Print Pre&view..."}));
     QCOMPARE(texts.first(), QStringLiteral("&Copy"));
     QVERIFY(texts.contains(QStringLiteral("Select All")));
     const QList<QAction *> actions = menu->actions();
-    QCOMPARE(actions.at(actions.size() - 3)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-    QCOMPARE(actions.at(actions.size() - 2)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    QCOMPARE(actions.at(actions.size() - 1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(actions.at(actions.size() - 4)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(actions.at(actions.size() - 3)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(actions.at(actions.size() - 2)->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
 
     // A screen reader announces the commands by name, without the ampersand.
     QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(menu);
@@ -385,7 +443,7 @@ void TestKeptReading::menuOffersTheCommands()
     QStringList announced;
     for (int i = 0; i < spoken->childCount(); ++i)
         announced.append(spoken->child(i)->text(QAccessible::Name));
-    for (const char *name : {"Copy Reading", "Save Reading As...", "Print Reading..."})
+    for (const char *name : {"Copy Reading", "Save Reading As...", "Print Reading...", "Print Preview..."})
         QVERIFY2(announced.contains(QLatin1String(name)), qPrintable(announced.join(QLatin1Char('|'))));
 
     // The access key of Save Reading As... runs it from the open menu.
@@ -393,6 +451,16 @@ void TestKeptReading::menuOffersTheCommands()
     QTest::keyClick(menu, Qt::Key_S);
     QTRY_COMPARE(m_saves->requests().size(), 1);
     QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    // And that of Print Preview... shows the preview.
+    m_previews->Close();
+    QMenu *again = result->CreateReadingMenu();
+    again->popup(txtDisplay->mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(again->isVisible());
+    QTest::keyClick(again, Qt::Key_V);
+    QTRY_COMPARE(m_previews->requests().size(), 1);
+    QCOMPARE(m_previews->requests().first().caption, QStringLiteral("Print Preview"));
+    delete again;
 
     // The keys are listed for screen readers.
     for (const char *key : {"Ctrl+Shift+C", "Ctrl+S", "Ctrl+P"})
@@ -484,7 +552,7 @@ void TestKeptReading::saveAsText()
 
     const QByteArray expected = (QStringLiteral("Orv Vestral Number\n\nJOHN PAUL SMITH\nThursday, March 15, 1990\n\n"
                                                 "Your Vestral Number is: 8\n\n")
-                                 + kIntroduction + QStringLiteral("\n\n") + kReading8 + QStringLiteral("\n\n\n\n"))
+                                 + kIntroduction + QStringLiteral("\n\n") + kReading8 + QStringLiteral("\n"))
                                     .toUtf8();
     QCOMPARE(ReadFile(written), expected);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList({QFileInfo(written).fileName()}));
@@ -574,12 +642,20 @@ void TestKeptReading::saveFailureKeepsEverything_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("pdf");
     QTest::addColumn<QString>("reason"); // a part of the message's reason
+    QTest::addColumn<bool>("printed");   // printed into the file, not saved
 
-    QTest::newRow("name of a folder") << "folder" << false << "directory";
-    QTest::newRow("folder not writable, text") << "read-only" << false << "ermission denied";
-    QTest::newRow("folder not writable, PDF") << "read-only" << true << "ermission denied";
-    QTest::newRow("disk full, text") << "full" << false << "large";
-    QTest::newRow("disk full, PDF") << "full" << true << "large";
+    // The system's reasons in the system's language.
+    const QString denied = qt_error_string(EACCES);
+    const QString tooLarge = qt_error_string(EFBIG);
+    QTest::newRow("name of a folder") << "folder" << false << "directory" << false;
+    QTest::newRow("folder not writable, text") << "read-only" << false << denied << false;
+    QTest::newRow("folder not writable, PDF") << "read-only" << true << denied << false;
+    QTest::newRow("disk full, text") << "full" << false << tooLarge << false;
+    QTest::newRow("disk full, PDF") << "full" << true << tooLarge << false;
+    // Printing into a file is as safe as saving: the old file stays whole.
+    QTest::newRow("disk full, printed into a PDF file") << "full" << true << tooLarge << true;
+    QTest::newRow("folder not writable, printed into a PDF file") << "read-only" << true << denied << true;
+    QTest::newRow("name of a folder, printed into it") << "folder" << true << "directory" << true;
 }
 
 void TestKeptReading::saveFailureKeepsEverything()
@@ -587,6 +663,7 @@ void TestKeptReading::saveFailureKeepsEverything()
     QFETCH(QString, fault);
     QFETCH(bool, pdf);
     QFETCH(QString, reason);
+    QFETCH(bool, printed);
 
     if (fault == QLatin1String("read-only") && geteuid() == 0)
         QSKIP("root writes into read-only folders: tst_keptreading_unprivileged runs this as nobody");
@@ -597,21 +674,27 @@ void TestKeptReading::saveFailureKeepsEverything()
     const QByteArray old(20000, 'o');
     QString path = m_dir->filePath(pdf ? QStringLiteral("kept.pdf") : QStringLiteral("kept.txt"));
     if (fault == QLatin1String("folder")) {
-        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("kept.txt")));
+        QVERIFY(QDir(m_dir->path()).mkdir(QFileInfo(path).fileName()));
     } else {
         WriteFile(path, old);
     }
     if (fault == QLatin1String("read-only"))
         QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
-    m_saves->Answer(path, KeptReading::TextFilter());
+    if (printed)
+        m_prints->PrintToPdf(path);
+    else
+        m_saves->Answer(path, KeptReading::TextFilter());
     m_boxes->Expect(MsgBox::Answer::Ok);
     {
         // Much less than a page of PDF and less than the text.
         std::unique_ptr<FileSizeLimit> full;
         if (fault == QLatin1String("full"))
             full = std::make_unique<FileSizeLimit>(300);
-        result->mnuSaveReading_Click();
+        if (printed)
+            result->mnuPrintReading_Click();
+        else
+            result->mnuSaveReading_Click();
     }
 
     QCOMPARE(m_boxes->records().size(), 1);
@@ -706,9 +789,11 @@ void TestKeptReading::pdfHoldsTheReading()
     const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
                                                                QStringLiteral("-")});
     QVERIFY(!text.isEmpty());
-    const QString document = result->ReadingDocument();
-    QVERIFY(document.contains(QLocale().toString(QDate(1985, 5, 7), QLocale::LongFormat)));
-    QVERIFY2(Words(text).contains(Words(document)), qPrintable(text));
+    // The page: whose reading, the birth date, then the text as shown.
+    QVERIFY2(Words(text).startsWith(QStringLiteral("Vestral Number of MARIE CLAIRE DUPONT ")
+                                    + QLocale().toString(QDate(1985, 5, 7), QLocale::LongFormat)
+                                    + QLatin1Char(' ') + Words(result->ShownText())),
+             qPrintable(text));
 
     const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:.*\\(%1\\)").arg(paper))), qPrintable(info));
@@ -726,6 +811,277 @@ void TestKeptReading::pdfHoldsTheReading()
     static const QRegularExpression embedded(QStringLiteral("\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"));
     for (const QString &font : fonts.mid(2))
         QVERIFY2(embedded.match(font).hasMatch(), qPrintable(font));
+}
+
+QString TestKeptReading::SavePdf(frmVestralNo *result)
+{
+    const QString path = m_dir->filePath(QStringLiteral("page.pdf"));
+    m_saves->Answer(path, KeptReading::PdfFilter());
+    result->mnuSaveReading_Click();
+    return path;
+}
+
+// Save and Print suggest one name in one folder; only a save that worked
+// moves that folder.
+void TestKeptReading::oneNamingRuleAndTheLastGoodFolder()
+{
+    frmVestralNo *result = ShowResult({"JOHN", "", "SMITH", 15, 3, 1990});
+    QVERIFY(result);
+    const QString documents = m_home->filePath(QStringLiteral("Documents"));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("good")));
+
+    m_saves->Cancel();
+    m_prints->Cancel();
+    result->mnuSaveReading_Click();
+    result->mnuPrintReading_Click();
+    QCOMPARE(m_saves->requests().at(0).folder, documents);
+    QCOMPARE(m_saves->requests().at(0).fileName, QStringLiteral("JOHN SMITH.txt"));
+    QCOMPARE(m_prints->requests().at(0).outputFileName, QDir(documents).filePath(QStringLiteral("JOHN SMITH.pdf")));
+
+    // A save that fails leaves the folder as it was.
+    m_saves->Answer(m_dir->filePath(QStringLiteral("missing/JOHN SMITH.txt")), KeptReading::TextFilter());
+    m_boxes->Expect(MsgBox::Answer::Ok);
+    result->mnuSaveReading_Click();
+    QCOMPARE(m_boxes->records().size(), 1);
+    m_saves->Cancel();
+    result->mnuSaveReading_Click();
+    QCOMPARE(m_saves->requests().at(2).folder, documents);
+
+    // A print into a file that works moves it, for printing and saving.
+    const QString printed = m_dir->filePath(QStringLiteral("good/JOHN SMITH.pdf"));
+    m_prints->PrintToPdf(printed);
+    result->mnuPrintReading_Click();
+    QVERIFY(ReadFile(printed).startsWith("%PDF-"));
+    m_saves->Cancel();
+    m_prints->Cancel();
+    result->mnuSaveReading_Click();
+    result->mnuPrintReading_Click();
+    QCOMPARE(m_saves->requests().at(3).folder, m_dir->filePath(QStringLiteral("good")));
+    QCOMPARE(m_prints->requests().at(2).outputFileName, printed);
+    QCOMPARE(m_boxes->records().size(), 1);
+}
+
+void TestKeptReading::thePage_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("language"); // the program's catalogue, empty for English
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("paper");    // as pdfinfo names it
+    QTest::addColumn<QStringList>("texts"); // as pdftotext reads them, in this order
+    QTest::addColumn<QString>("font");     // one of the embedded fonts; "design" for the design's
+    QTest::addColumn<int>("pages");        // 0 for more than one
+
+    const QString made = QStringLiteral("Made with Orv Vestral Number 1.95 on Friday, March 15, 2024");
+    QTest::newRow("English, plain name, Letter")
+        << Entry{"JOHN", "PAUL", "SMITH", 15, 3, 1990} << "" << "en_US" << "letter"
+        << QStringList{"Vestral Number of JOHN PAUL SMITH", "Thursday, March 15, 1990", "Your Vestral Number is:",
+                       "8", kIntroduction, kReading8, made}
+        << "design" << 1;
+    QTest::newRow("German, accented name, A4")
+        << Entry{QStringLiteral("JOSÉ"), QStringLiteral("MARÍA"), QStringLiteral("NÚÑEZ"), 7, 5, 1985} << "de"
+        << "de_DE" << "A4"
+        << QStringList{QStringLiteral("Vestral-Zahl von JOSÉ MARÍA NÚÑEZ"), "Dienstag, 7. Mai 1985",
+                       "Ihre Vestral-Zahl lautet:", "6",
+                       "Erstellt mit Orv Vestral Number 1.95 am Freitag, 15. März 2024"}
+        << "design" << 1;
+    // The unicorn is drawn in one colour (only it needs Symbola), but Qt's
+    // PDF writer maps glyphs back to text only for the first 65536
+    // characters: the text layer has the name without it, the title has it.
+    QTest::newRow("English, emoji name, United Kingdom")
+        << Entry{QStringLiteral("ANA🦄"), "", QStringLiteral("LÓPEZ"), 1, 1, 2000} << "" << "en_GB" << "A4"
+        << QStringList{QStringLiteral("Vestral Number of ANA"), QStringLiteral("LÓPEZ"), "Saturday, 1 January 2000",
+                       "Your Vestral Number is:", "8"}
+        << "Symbola" << 1;
+    // A newer emoji that only the colour font has is marked, not left out.
+    QTest::newRow("English, emoji no one-colour font has")
+        << Entry{QStringLiteral("ANA🫠"), "", QStringLiteral("LEE"), 1, 1, 2000} << "" << "en_US" << "letter"
+        << QStringList{QStringLiteral("Vestral Number of ANA\ufffd LEE"), "Your Vestral Number is:", "8"}
+        << "design" << 1;
+    QTest::newRow("English, Chinese name")
+        << Entry{QStringLiteral("王小明"), "", QStringLiteral("LI"), 9, 9, 1999} << "" << "en_US" << "letter"
+        << QStringList{QStringLiteral("Vestral Number of 王小明 LI"), "Thursday, September 9, 1999",
+                       "Your Vestral Number is:", "9"}
+        << "WenQuanYi" << 1;
+    QString longName;
+    for (int i = 0; i < 150; ++i)
+        longName += QStringLiteral("MAXIMILIAN ");
+    QTest::newRow("a name long enough to flow on")
+        << Entry{"JOHN", longName, "SMITH", 15, 3, 1990} << "" << "en_US" << "letter"
+        << QStringList{"Vestral Number of JOHN MAXIMILIAN", "Page 1 of ", "SMITH", "Page 2 of ", kReading8}
+        << "design" << 0;
+}
+
+// The page, read back as a person's PDF reader would: its texts in order,
+// its fonts, its paper and its number of pages.
+void TestKeptReading::thePage()
+{
+    QFETCH(Entry, entry);
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QFETCH(QString, paper);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, font);
+    if (font == QLatin1String("design"))
+        font = QString(Look::VerdanaFont(12).families().constFirst()).remove(QLatin1Char(' '));
+    QFETCH(int, pages);
+
+    QLocale::setDefault(QLocale(locale));
+    if (!language.isEmpty())
+        QVERIFY(Translations::InstallLanguage(language));
+    frmVestralNo *result = ShowResult(entry);
+    QVERIFY(result);
+    const QString path = SavePdf(result);
+    QVERIFY(m_boxes->records().isEmpty());
+
+    const QString text = Words(RunTool(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}));
+    const QString missing = MissingInOrder(text, texts);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" not found in order in: ") + text));
+    // Nothing else: the program's name stands only in the footer, and one
+    // page carries no page number.
+    QCOMPARE(text.count(QStringLiteral("Orv Vestral Number")), pages == 1 ? 1 : text.count(QStringLiteral("Page ")));
+    QCOMPARE(text.contains(QStringLiteral("Page 1")), pages != 1);
+    QCOMPARE(text.count(QChar(QChar::ReplacementCharacter)),
+             texts.join(QString()).count(QChar(QChar::ReplacementCharacter)));
+
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:.*\\(%1\\)").arg(paper))), qPrintable(info));
+    const QRegularExpressionMatch pageCount = QRegularExpression(QStringLiteral("Pages: +(\\d+)")).match(info);
+    QVERIFY(pageCount.hasMatch());
+    if (pages > 0)
+        QCOMPARE(pageCount.captured(1).toInt(), pages);
+    else
+        QVERIFY2(pageCount.captured(1).toInt() > 1, qPrintable(info));
+    const QString title = Words(KeptReading::Title({entry.first, entry.middle, entry.last, {}}));
+    QVERIFY2(Words(info).contains(QStringLiteral("Title: ") + title.left(60)), qPrintable(info));
+
+    const QStringList fonts = RunTool(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(fonts.join(QLatin1Char('\n')).contains(font), qPrintable(fonts.join(QLatin1Char('\n'))));
+    static const QRegularExpression embedded(QStringLiteral("\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"));
+    for (const QString &line : fonts.mid(2))
+        QVERIFY2(embedded.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestKeptReading::theNumberIsTheLargestText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English, Letter") << "" << "en_US";
+    QTest::newRow("German, A4") << "de" << "de_DE";
+}
+
+// Seen as a picture, the number stands out: its band of ink is far taller
+// than any line of text on the page.
+void TestKeptReading::theNumberIsTheLargestText()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+
+    QLocale::setDefault(QLocale(locale));
+    if (!language.isEmpty())
+        QVERIFY(Translations::InstallLanguage(language));
+    frmVestralNo *result = ShowResult({"JOHN", "", "SMITH", 15, 3, 1990});
+    QVERIFY(result);
+    const QString path = SavePdf(result);
+    const QString picture = m_dir->filePath(QStringLiteral("page"));
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-gray"),
+                                         QStringLiteral("-png"), QStringLiteral("-singlefile"), path, picture});
+    const QImage page(picture + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+
+    QList<int> bands = InkBands(page);
+    QVERIFY2(bands.size() > 5, qPrintable(QString::number(bands.size())));
+    const qsizetype tallest = std::max_element(bands.begin(), bands.end()) - bands.begin();
+    // Above it the title, the birth date and the words before the number.
+    QVERIFY2(tallest >= 2 && tallest <= 4, qPrintable(QString::number(tallest)));
+    const int numberHeight = bands.takeAt(tallest);
+    for (const int band : bands)
+        QVERIFY2(numberHeight > 2 * band, qPrintable(QStringLiteral("%1 vs %2").arg(numberHeight).arg(band)));
+}
+
+// The preview shows the very page that printing makes; closing it makes
+// nothing.
+void TestKeptReading::previewDrawsThePrintedPage()
+{
+    frmVestralNo *result = ShowResult({"MARIE", "CLAIRE", "DUPONT", 7, 5, 1985});
+    QVERIFY(result);
+    const QString previewed = m_dir->filePath(QStringLiteral("previewed.pdf"));
+    const QString printed = m_dir->filePath(QStringLiteral("printed.pdf"));
+    m_previews->DrawToPdf(previewed);
+    result->mnuPreviewReading_Click();
+    m_prints->PrintToPdf(printed);
+    result->mnuPrintReading_Click();
+    m_previews->Close();
+    result->mnuPreviewReading_Click();
+
+    QCOMPARE(m_previews->requests().size(), 2);
+    const PrintDialogScript::Asked &asked = m_previews->requests().first();
+    QCOMPARE(asked.caption, QStringLiteral("Print Preview"));
+    QCOMPARE(asked.docName, QStringLiteral("Vestral Number of MARIE CLAIRE DUPONT"));
+    QCOMPARE(asked.pageSize.id(), QPageSize::Letter);
+    QVERIFY(m_boxes->records().isEmpty());
+    const QStringList tool{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    const QString previewText =
+        RunTool(QStringLiteral("pdftotext"), tool + QStringList{previewed, QStringLiteral("-")});
+    QVERIFY(previewText.contains(QStringLiteral("Vestral Number of MARIE CLAIRE DUPONT")));
+    QCOMPARE(previewText, RunTool(QStringLiteral("pdftotext"), tool + QStringList{printed, QStringLiteral("-")}));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({"previewed.pdf", "printed.pdf"}));
+}
+
+// The kept reading is the text as the window shows it: French puts a
+// no-break space before a colon, and copying and saving keep it.
+void TestKeptReading::noBreakSpacesAreKept()
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QVERIFY(Translations::InstallLanguage(QStringLiteral("fr")));
+    frmVestralNo *result = ShowResult({"JOHN", "", "SMITH", 15, 3, 1990});
+    QVERIFY(result);
+    const QString header = QStringLiteral("Votre Nombre Vestral est\u00a0: 8\n");
+    QVERIFY2(result->ShownText().startsWith(header), qPrintable(result->ShownText().left(40)));
+
+    QVERIFY(result->ReadingDocument().contains(header));
+    result->mnuCopyReading_Click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), result->ReadingDocument());
+    m_saves->Answer(m_dir->filePath(QStringLiteral("reading.txt")), KeptReading::TextFilter());
+    result->mnuSaveReading_Click();
+    QVERIFY(ReadFile(m_dir->filePath(QStringLiteral("reading.txt"))).contains(header.toUtf8()));
+}
+
+// Control characters pasted into a name are shown as their pictures in
+// what is kept, and the PDF's metadata stays XML; the number is the one of
+// the name as typed.
+void TestKeptReading::controlCharactersShowAndMetadataStaysWellFormed()
+{
+    const QString first = QStringLiteral("ANA\x1b[2J\x07<&");
+    frmVestralNo *result = ShowResult({first, "", QStringLiteral("LEE\tX\x7f\u0085"), 15, 3, 1990});
+    QVERIFY(result);
+    const QString shownName = QStringLiteral("ANA\u241b[2J\u2407<& LEE\u2409X\u2421\ufffd");
+    QVERIFY2(result->ReadingDocument().startsWith(QStringLiteral("Orv Vestral Number\n\n") + shownName + '\n'),
+             qPrintable(result->ReadingDocument().left(60)));
+    const int number = core::GetVestralNumber(first.toStdString(), "15");
+    QVERIFY(result->Text().startsWith(QStringLiteral("Your Vestral Number is: %1\r\n").arg(number)));
+
+    m_saves->Answer(m_dir->filePath(QStringLiteral("reading.txt")), KeptReading::TextFilter());
+    result->mnuSaveReading_Click();
+    const QByteArray saved = ReadFile(m_dir->filePath(QStringLiteral("reading.txt")));
+    QVERIFY(saved.contains(shownName.toUtf8() + '\n'));
+    for (char control = 0; control < 32; ++control)
+        QVERIFY2(control == '\n' || !saved.contains(control), qPrintable(QString::number(control)));
+
+    const QString pdf = SavePdf(result);
+    QVERIFY(m_boxes->records().isEmpty());
+    const QString metadata = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf});
+    QXmlStreamReader xml(metadata);
+    QString title;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("li") && title.isEmpty())
+            title = xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString() + QLatin1Char('\n') + metadata));
+    QCOMPARE(title, QStringLiteral("Vestral Number of ") + shownName);
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title: +Vestral Number of ANA\u241b\\[2J"))),
+             qPrintable(info));
 }
 
 QTEST_MAIN(TestKeptReading)

@@ -316,14 +316,18 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     const bool nameBox = watched == txtFirstName || watched == txtMiddleName || watched == txtLastName;
     if (event->type() == QEvent::KeyPress && nameBox) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->text().size() == 1) {
-            int KeyAscii = key->text().at(0).unicode();
+        // One character, which takes two units beyond the first 65536.
+        const QString text = key->text();
+        const bool pair = text.size() == 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate();
+        if (text.size() == 1 || pair) {
+            int KeyAscii = pair ? int(QChar::surrogateToUcs4(text.at(0), text.at(1))) : text.at(0).unicode();
             const int typed = KeyAscii;
             NameBox_KeyPress(watched, KeyAscii);
             if (KeyAscii != typed) {
                 // The box takes the changed character in place of the typed one.
+                const auto shown = char32_t(KeyAscii);
                 QKeyEvent changed(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(),
-                                  key->nativeVirtualKey(), key->nativeModifiers(), QString(QChar(KeyAscii)),
+                                  key->nativeVirtualKey(), key->nativeModifiers(), QString::fromUcs4(&shown, 1),
                                   key->isAutoRepeat(), key->count());
                 QCoreApplication::sendEvent(watched, &changed);
                 event->setAccepted(changed.isAccepted());
@@ -337,11 +341,15 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         // Text committed by an input method or a compose key is typed too:
         // each of its characters passes the box's key filter.
         auto *input = static_cast<QInputMethodEvent *>(event);
-        QString commit = input->commitString();
-        for (QChar &ch : commit) {
-            int KeyAscii = ch.unicode();
+        const QString typed = input->commitString();
+        QString commit;
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            const bool pair = typed.at(i).isHighSurrogate() && i + 1 < typed.size() && typed.at(i + 1).isLowSurrogate();
+            int KeyAscii = pair ? int(QChar::surrogateToUcs4(typed.at(i), typed.at(i + 1))) : typed.at(i).unicode();
+            if (pair)
+                ++i;
             NameBox_KeyPress(watched, KeyAscii);
-            ch = QChar(char16_t(KeyAscii));
+            commit.append(QStringView(QChar::fromUcs4(char32_t(KeyAscii))));
         }
         if (commit != input->commitString()) {
             QInputMethodEvent changed(input->preeditString(), input->attributes());

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QTextCursor>
 
 namespace {
@@ -87,6 +88,9 @@ frmVestralNo::frmVestralNo(QWidget *returnTo)
                              QKeySequence(Qt::CTRL | Qt::Key_S), &frmVestralNo::mnuSaveReading_Click);
     mnuPrintReading = command(tr("&Print Reading..."), QStringLiteral("mnuPrintReading"),
                               QKeySequence(Qt::CTRL | Qt::Key_P), &frmVestralNo::mnuPrintReading_Click);
+    //: Command of the reading's context menu, after Print Reading...; & marks the access key.
+    mnuPreviewReading = command(tr("Print Pre&view..."), QStringLiteral("mnuPreviewReading"), QKeySequence(),
+                                &frmVestralNo::mnuPreviewReading_Click);
     addActions({mnuCopyReading, mnuSaveReading, mnuPrintReading});
     setAccessibleDescription(tr("Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, "
                                 "Ctrl+P prints it; the reading's context menu offers the same"));
@@ -139,9 +143,18 @@ void frmVestralNo::SetPerson(const Person &person)
     m_person = person;
 }
 
+QString frmVestralNo::ShownText() const
+{
+    // The plain text would turn no-break spaces into ordinary ones.
+    QString text = txtDisplay->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
 QString frmVestralNo::ReadingDocument() const
 {
-    return KeptReading::BuildDocument(m_person, txtDisplay->toPlainText(), QLocale());
+    return KeptReading::BuildDocument(m_person, ShownText(), QLocale());
 }
 
 QMenu *frmVestralNo::CreateReadingMenu()
@@ -149,7 +162,7 @@ QMenu *frmVestralNo::CreateReadingMenu()
     QMenu *menu = txtDisplay->createStandardContextMenu();
     menu->setObjectName(QStringLiteral("mnuReading"));
     menu->addSeparator();
-    menu->addActions({mnuCopyReading, mnuSaveReading, mnuPrintReading});
+    menu->addActions({mnuCopyReading, mnuSaveReading, mnuPrintReading, mnuPreviewReading});
     return menu;
 }
 
@@ -167,12 +180,17 @@ void frmVestralNo::mnuCopyReading_Click()
 
 void frmVestralNo::mnuSaveReading_Click()
 {
-    KeptReading::SaveAs(m_person, ReadingDocument(), this);
+    KeptReading::SaveAs(m_person, ShownText(), this);
 }
 
 void frmVestralNo::mnuPrintReading_Click()
 {
-    KeptReading::Print(m_person, ReadingDocument(), this);
+    KeptReading::Print(m_person, ShownText(), this);
+}
+
+void frmVestralNo::mnuPreviewReading_Click()
+{
+    KeptReading::Preview(m_person, ShownText(), this);
 }
 
 void frmVestralNo::cmdback_Click()

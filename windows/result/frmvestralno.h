@@ -32,10 +32,14 @@ public:
 
     // The person the result was computed for, named in a kept reading.
     void SetPerson(const Person &person);
+    // The text exactly as txtDisplay shows it (no-break spaces included),
+    // its lines ending in line feeds.
+    QString ShownText() const;
     // The kept reading: the person, then the text as txtDisplay shows it.
     QString ReadingDocument() const;
     // The reading's context menu: the text box's own commands, then Copy
-    // Reading, Save Reading As... and Print Reading... The caller owns it.
+    // Reading, Save Reading As..., Print Reading... and Print Preview... The
+    // caller owns it.
     QMenu *CreateReadingMenu();
 
 public slots:
@@ -46,6 +50,7 @@ public slots:
     void mnuCopyReading_Click();
     void mnuSaveReading_Click();
     void mnuPrintReading_Click();
+    void mnuPreviewReading_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -62,4 +67,5 @@ private:
     QAction *mnuCopyReading = nullptr;
     QAction *mnuSaveReading = nullptr;
     QAction *mnuPrintReading = nullptr;
+    QAction *mnuPreviewReading = nullptr;
 };

@@ -174,7 +174,7 @@ Do you want to replace it?</source>
         <source>The reading could not be printed to &quot;%1&quot;.<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file printed into, %2 the reason the system gave</extracomment>
-        <translation>No se ha podido imprimir la lectura en «%1».<byte value="xd"/>
+        <translation>No se ha podido imprimir la interpretación en «%1».<byte value="xd"/>
 %2</translation>
     </message>
     <message>

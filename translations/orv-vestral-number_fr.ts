@@ -174,7 +174,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>The reading could not be printed to &quot;%1&quot;.<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file printed into, %2 the reason the system gave</extracomment>
-        <translation>Impossible d&apos;imprimer l&apos;interprétation vers «&#xa0;%1&#xa0;».<byte value="xd"/>
+        <translation>Impossible d&apos;imprimer l&apos;interprétation sur «&#xa0;%1&#xa0;».<byte value="xd"/>
 %2</translation>
     </message>
     <message>

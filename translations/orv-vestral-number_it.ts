@@ -174,7 +174,7 @@ Vuoi sostituirlo?</translation>
         <source>The reading could not be printed to &quot;%1&quot;.<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file printed into, %2 the reason the system gave</extracomment>
-        <translation>Impossibile stampare la lettura su &quot;%1&quot;.<byte value="xd"/>
+        <translation>Impossibile stampare l&apos;interpretazione su “%1”.<byte value="xd"/>
 %2</translation>
     </message>
     <message>

@@ -174,7 +174,7 @@ Deseja substituí-lo?</translation>
         <source>The reading could not be printed to &quot;%1&quot;.<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file printed into, %2 the reason the system gave</extracomment>
-        <translation>Não foi possível imprimir a leitura em &quot;%1&quot;.<byte value="xd"/>
+        <translation>Não foi possível imprimir a interpretação em “%1”.<byte value="xd"/>
 %2</translation>
     </message>
     <message>

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# rpmlint on the built RPM: any error or warning fails.
+#   check_rpmlint.sh <folder holding the .rpm>
+set -uo pipefail
+
+folder=${1:?usage: check_rpmlint.sh <folder with the .rpm>}
+shopt -s nullglob
+packages=("$folder"/*.rpm)
+if [ ${#packages[@]} -ne 1 ]; then
+    echo "FAIL: expected one .rpm in $folder, found ${#packages[@]}"
+    exit 1
+fi
+
+report=$(rpmlint "${packages[0]}" 2>&1)
+checked=$?
+printf '%s\n' "$report"
+if grep -qE ': [EW]: ' <<<"$report"; then
+    echo "FAIL: rpmlint reports errors or warnings"
+    exit 1
+fi
+if ! grep -qE '0 errors, 0 warnings' <<<"$report" || [ "$checked" -ne 0 ]; then
+    echo "FAIL: rpmlint ended with status $checked"
+    exit 1
+fi
+echo "rpmlint: no error, no warning"

@@ -243,8 +243,8 @@ QString HelpText()
 QString VersionText()
 {
     QString text = AppInfo::kExecutableName + QLatin1Char(' ') + QStringLiteral(ORV_VERSION) + QLatin1Char('\n');
-    //: --version, the copyright line; the names stay in English
-    text += CommandLineTexts::tr("Copyright (C) 2026 The Orv Vestral Number developers.") + QLatin1Char('\n');
+    // The holder's name as the licence gives it, in every language.
+    text += QStringLiteral("Copyright (C) 2026 The Orv Vestral Number developers.\n");
     //: --version, the licence line; the address stays as it is
     text += CommandLineTexts::tr("Licence: MIT <https://opensource.org/licenses/MIT>.") + QLatin1Char('\n');
     //: --version, the line after the licence
@@ -486,9 +486,12 @@ int Run(const QStringList &arguments)
         const QString offending = OffendingOption(program, unknown);
         if (offending.isEmpty())
             return RefuseUsage(parser.errorText());
+        if (unknown.isEmpty()) {
+            //: %1 is an option of the program's as typed with a value after '=', such as --reading=JOHN
+            return RefuseUsage(CommandLineTexts::tr("unexpected value in '%1'").arg(offending));
+        }
         //: %1 is the option as typed, dashes included
-        return RefuseUsage(unknown.isEmpty() ? CommandLineTexts::tr("unexpected value in '%1'").arg(offending)
-                                             : CommandLineTexts::tr("unknown option '%1'").arg(offending));
+        return RefuseUsage(CommandLineTexts::tr("unknown option '%1'").arg(offending));
     }
     if (parser.isSet(helpOption))
         return Answer(HelpText());

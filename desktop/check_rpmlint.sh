@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# rpmlint on the built RPM: any error or warning fails.
-#   check_rpmlint.sh <folder holding the .rpm>
+# rpmlint on the built RPM with the project's configuration (rpmlint.toml):
+# any error or warning fails.
+#   check_rpmlint.sh <folder holding the .rpm> <rpmlint.toml>
 set -uo pipefail
 
-folder=${1:?usage: check_rpmlint.sh <folder with the .rpm>}
+folder=${1:?usage: check_rpmlint.sh <folder with the .rpm> <rpmlint.toml>}
+config=${2:?usage: check_rpmlint.sh <folder with the .rpm> <rpmlint.toml>}
 shopt -s nullglob
 packages=("$folder"/*.rpm)
 if [ ${#packages[@]} -ne 1 ]; then
@@ -11,7 +13,7 @@ if [ ${#packages[@]} -ne 1 ]; then
     exit 1
 fi
 
-report=$(rpmlint "${packages[0]}" 2>&1)
+report=$(rpmlint --config "$config" "${packages[0]}" 2>&1)
 checked=$?
 printf '%s\n' "$report"
 if grep -qE ': [EW]: ' <<<"$report"; then

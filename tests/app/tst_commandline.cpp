@@ -378,6 +378,13 @@ void tst_CommandLine::windowOrTerminal_data()
     QTest::newRow("a stale DISPLAY and Qt's debugger option")
         << QStringList{"DISPLAY=:9999"} << QStringList{"-qmljsdebugger=port:3768"} << false
         << cannotOpen("DISPLAY=:9999");
+    // The line is in the desktop's language, though no catalogue is
+    // installed yet while the window's application object is being made.
+    QTest::newRow("a stale DISPLAY, in German")
+        << QStringList{"DISPLAY=:9999", "LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LANGUAGE=de"} << QStringList()
+        << false
+        << QStringLiteral("orv-vestral-number: das Fenster kann nicht angezeigt werden: die grafische Sitzung "
+                          "\\(DISPLAY=:9999\\) lässt sich nicht öffnen\n");
     QTest::newRow("an unknown platform") << QStringList{"QT_QPA_PLATFORM=orv-no-such-platform"} << QStringList()
                                          << false << cannotOpen("QT_QPA_PLATFORM=orv-no-such-platform");
 

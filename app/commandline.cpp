@@ -93,8 +93,8 @@ QString NamedPlatform(const QStringList &arguments)
     return platform;
 }
 
-// The program's own request: its arguments without Qt's options, its path
-// and a first "--" that ends no options of the program.
+// The program's own request: its arguments without its path and Qt's
+// options; a lone "--" asks for nothing.
 QStringList Request(const QStringList &arguments)
 {
     QStringList request = CommandLine::ProgramArguments(arguments).mid(1);

@@ -131,7 +131,7 @@ Sans option, ouvre la fenêtre du programme.</translation>
     <message>
         <source>Report bugs to: &lt;%1&gt;</source>
         <extracomment>Closing lines of --help; %1 is a web address</extracomment>
-        <translation>Signalement des bogues&#xa0;: &lt;%1&gt;</translation>
+        <translation>Signaler un bogue&#xa0;: &lt;%1&gt;</translation>
     </message>
     <message>
         <source>Orv Vestral Number home page: &lt;%1&gt;</source>

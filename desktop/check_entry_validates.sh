@@ -5,6 +5,8 @@
 # an extension; newer validators accept it.
 #   check_entry_validates.sh <desktop entry>
 set -uo pipefail
+# The tools' own words, whatever the desktop's language.
+export LC_ALL=C.UTF-8 LANGUAGE=
 
 entry=${1:?usage: check_entry_validates.sh <desktop entry>}
 report=$(desktop-file-validate "$entry" 2>&1)

@@ -8,6 +8,8 @@
 # and source addresses, the controls and a content rating.
 #   check_metainfo.sh <metainfo> <docs folder>
 set -uo pipefail
+# The tools' own words, whatever the desktop's language.
+export LC_ALL=C.UTF-8 LANGUAGE=
 
 metainfo=${1:?usage: check_metainfo.sh <metainfo> <docs folder>}
 docs=${2:?usage: check_metainfo.sh <metainfo> <docs folder>}

@@ -3,6 +3,8 @@
 # any error or warning fails.
 #   check_rpmlint.sh <folder holding the .rpm> <rpmlint.toml>
 set -uo pipefail
+# The tools' own words, whatever the desktop's language.
+export LC_ALL=C.UTF-8 LANGUAGE=
 
 folder=${1:?usage: check_rpmlint.sh <folder with the .rpm> <rpmlint.toml>}
 config=${2:?usage: check_rpmlint.sh <folder with the .rpm> <rpmlint.toml>}

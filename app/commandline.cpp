@@ -225,9 +225,10 @@ QString HelpText()
                                            "window."));
     text += HelpEntry(QStringLiteral("    --number"), CommandLineTexts::tr("With --reading, prints only the number."));
     text += HelpEntry(QStringLiteral("FIRSTNAME"), CommandLineTexts::tr("The first name, as typed into the window."));
-    text += HelpEntry(QStringLiteral("YYYY-MM-DD"), CommandLineTexts::tr("The birth date as YYYY-MM-DD, in the years %1 to %2.")
-                                                        .arg(BirthDate::kFirstYear)
-                                                        .arg(BirthDate::kLastYear));
+    text += HelpEntry(QStringLiteral("YYYY-MM-DD"),
+                      CommandLineTexts::tr("The birth date as YYYY-MM-DD, in the years %1 to %2.")
+                          .arg(BirthDate::kFirstYear)
+                          .arg(BirthDate::kLastYear));
     text += QLatin1Char('\n');
     //: In --help, a paragraph of up to 4 lines of 80 columns; the option names stay as they are
     text += CommandLineTexts::tr("The window also takes Qt's standard options, such as -style NAME,\n"
@@ -332,7 +333,8 @@ QString TranslatedAtStart(const char *context, const char *source)
 {
     const QString language = Translations::ChooseLanguage(QLocale::system().uiLanguages());
     QTranslator catalogue;
-    if (!language.isEmpty() && catalogue.load(QStringLiteral("orv-vestral-number_") + language, QStringLiteral(":/i18n"))) {
+    if (!language.isEmpty()
+        && catalogue.load(QStringLiteral("orv-vestral-number_") + language, QStringLiteral(":/i18n"))) {
         const QString translated = catalogue.translate(context, source);
         if (!translated.isEmpty())
             return translated;

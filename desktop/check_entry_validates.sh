@@ -11,7 +11,8 @@ export LC_ALL=C.UTF-8 LANGUAGE=
 entry=${1:?usage: check_entry_validates.sh <desktop entry>}
 report=$(desktop-file-validate "$entry" 2>&1)
 printf '%s\n' "$report"
-unknown_key='file contains key "SingleMainWindow" in group "Desktop Entry", but keys extending the format should start with "X-"'
+unknown_key='file contains key "SingleMainWindow" in group "Desktop Entry", '
+unknown_key+='but keys extending the format should start with "X-"'
 others=$(grep -v -F -- "$unknown_key" <<<"$report" | grep -v '^$')
 if [ -n "$others" ]; then
     echo "FAIL: desktop-file-validate complains"

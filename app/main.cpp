@@ -8,10 +8,17 @@
 int main(int argc, char *argv[])
 {
     // A terminal run must not touch the windowing system: it gets a core
-    // application, which loads no platform plugin.
-    const bool inTerminal = CommandLine::AnswersInTerminal(argc);
-    const std::unique_ptr<QCoreApplication> application =
-        inTerminal ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
+    // application, which loads no platform plugin. Qt's own options do not
+    // count as a request of the program's: they go to the window.
+    const bool inTerminal = CommandLine::AnswersInTerminal(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (inTerminal) {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    } else {
+        // A graphical session that cannot be opened ends the run here, in one line.
+        const CommandLine::WindowStart start(argc, argv);
+        application = std::make_unique<QApplication>(argc, argv);
+    }
 
     return inTerminal ? CommandLine::Run(QCoreApplication::arguments()) : Startup();
 }

@@ -30,7 +30,8 @@ for option in $options; do
     grep -qF -- "${option//-/\\-}" "$page" || { echo "FAIL: the manual page does not mention $option"; status=1; }
 done
 
-for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES; do
+for section in NAME SYNOPSIS DESCRIPTION "KEEPING A READING" OPTIONS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES \
+    "REPORTING BUGS" COPYRIGHT "SEE ALSO"; do
     grep -q "^$section\$" "$work/page.txt" || { echo "FAIL: no $section section"; status=1; }
 done
 

@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ORV_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 
-"$root/scripts/setup-deps.sh"
+"$root/scripts/setup-deps.sh" all
 cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ \

@@ -11,7 +11,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ORV_ASAN_BUILD_DIR:-$root/build-asan}"
 
-"$root/scripts/setup-deps.sh"
+"$root/scripts/setup-deps.sh" all
 if [ ! -f "$build/CMakeCache.txt" ]; then
     (cd "$root" && cmake --preset asan -B "$build")
 fi

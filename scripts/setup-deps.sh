@@ -1,30 +1,60 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the project needs to build, test and run,
-# only those missing. Quick when everything is present.
+# Installs the Debian 12 packages the project needs, only those missing.
+# Quick when everything is present.
+#
+#   setup-deps.sh [program|all] [--list]
+#
+# program: what building and running the program needs (scripts/run.sh);
+# all (the default): that and everything the tests, benchmarks, fuzzers and
+# packaging checks need (scripts/test.sh). --list prints the packages of the
+# mode, one a line, and installs nothing.
 set -euo pipefail
 
-packages=(
-    # build
+# Building and running the program.
+program_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev
     # translations: lupdate and lrelease, and Qt's own catalogues
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    # a font for the windows' texts on a machine that has none
+    fonts-dejavu-core
+)
+
+# The tests, benchmarks, fuzzers and packaging checks, on top of the above.
+test_packages=(
     libbenchmark-dev
     # fuzzing and sanitizers
     clang libclang-rt-14-dev
     # real-window tests, screenshots and text recognition
     xvfb xauth xdotool openbox x11-utils imagemagick tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
-    fonts-dejavu-core
     # reading back saved and printed PDF files
     poppler-utils
     # the kept reading's page: a colour emoji font it must not fall back to,
     # and the one-colour emoji and Chinese fonts it draws with instead
     fonts-noto-color-emoji fonts-symbola fonts-wqy-zenhei
     # desktop files and packaging
-    desktop-file-utils appstream dpkg-dev file lintian
+    desktop-file-utils appstream dpkg-dev file lintian rpm rpmlint
     # the manual page
     man-db groff-base
 )
+
+mode=all
+list=0
+for argument in "$@"; do
+    case "$argument" in
+        program | all) mode="$argument" ;;
+        --list) list=1 ;;
+        *) echo "usage: setup-deps.sh [program|all] [--list]" >&2; exit 2 ;;
+    esac
+done
+
+packages=("${program_packages[@]}")
+[ "$mode" = all ] && packages+=("${test_packages[@]}")
+
+if [ "$list" -eq 1 ]; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do

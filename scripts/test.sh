@@ -11,7 +11,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ORV_BUILD_DIR:-$root/build}"
 
-"$root/scripts/setup-deps.sh"
+"$root/scripts/setup-deps.sh" all
 
 if [ "${ORV_QUICK:-0}" != "1" ]; then
     echo "== Whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"

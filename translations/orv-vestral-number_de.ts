@@ -74,10 +74,6 @@ Ohne Optionen wird das Programmfenster geöffnet.</translation>
         <translation>Zeigt die Version an und beendet das Programm.</translation>
     </message>
     <message>
-        <source>Prints the Vestral Number and its reading for FIRSTNAME and DATE instead of opening the window.</source>
-        <translation>Gibt die Vestral-Zahl und ihre Deutung für FIRSTNAME und DATE aus, statt das Fenster zu öffnen.</translation>
-    </message>
-    <message>
         <source>With --reading, prints only the number.</source>
         <translation>Gibt zusammen mit --reading nur die Zahl aus.</translation>
     </message>
@@ -109,6 +105,68 @@ Ohne Optionen wird das Programmfenster geöffnet.</translation>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is the reason the system gives, such as a full disk</extracomment>
         <translation>in die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <extracomment>First line of --help; %1 is the program&apos;s name. OPTION stays as it is.</extracomment>
+        <translation>Aufruf: %1 [OPTION]...</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--number] --reading FIRSTNAME YYYY-MM-DD</source>
+        <extracomment>Second line of --help, aligned under the first; %1 is the program&apos;s name. The option names and FIRSTNAME YYYY-MM-DD stay as they are.</extracomment>
+        <translation>  oder: %1 [--number] --reading FIRSTNAME YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>Prints the Vestral Number and its reading instead of opening the window.</source>
+        <extracomment>Description of --reading in --help, up to about 150 characters; wrapped at the terminal&apos;s 80 columns</extracomment>
+        <translation>Gibt die Vestral-Zahl und ihre Deutung aus, statt das Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>The window also takes Qt&apos;s standard options, such as -style NAME,
+-platform NAME, -reverse and -session ID.</source>
+        <extracomment>In --help, a paragraph of up to 4 lines of 80 columns; the option names stay as they are</extracomment>
+        <translation>Das Fenster nimmt auch die Standardoptionen von Qt an, etwa -style NAME,
+-platform NAME, -reverse und -session ID.</translation>
+    </message>
+    <message>
+        <source>Report bugs to: &lt;%1&gt;</source>
+        <extracomment>Closing lines of --help; %1 is a web address</extracomment>
+        <translation>Fehlerberichte an: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>Orv Vestral Number home page: &lt;%1&gt;</source>
+        <extracomment>Closing line of --help; %1 is the program&apos;s web address</extracomment>
+        <translation>Homepage von Orv Vestral Number: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>Licence: MIT &lt;https://opensource.org/licenses/MIT&gt;.</source>
+        <extracomment>--version, the licence line; the address stays as it is</extracomment>
+        <translation>Lizenz: MIT &lt;https://opensource.org/licenses/MIT&gt;.</translation>
+    </message>
+    <message>
+        <source>This is free software: you are free to change and redistribute it.</source>
+        <extracomment>--version, the line after the licence</extracomment>
+        <translation>Dies ist freie Software: Sie darf verändert und weitergegeben werden.</translation>
+    </message>
+    <message>
+        <source>There is NO WARRANTY, to the extent permitted by law.</source>
+        <extracomment>--version, the last line</extracomment>
+        <translation>Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
+    </message>
+    <message>
+        <source>cannot show the window: the graphical session (%1) cannot be opened</source>
+        <extracomment>The one line when the window cannot start; %1 names the variables or options that name the session, such as &quot;DISPLAY=:0&quot;. Lower case, no final full stop, as the other messages of the command line</extracomment>
+        <translation>das Fenster kann nicht angezeigt werden: die grafische Sitzung (%1) lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>unexpected value in &apos;%1&apos;</source>
+        <extracomment>%1 is an option of the program&apos;s as typed with a value after &apos;=&apos;, such as --reading=JOHN</extracomment>
+        <translation>unerwarteter Wert in „%1“</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as typed, dashes included</extracomment>
+        <translation>unbekannte Option „%1“</translation>
     </message>
 </context>
 <context>

@@ -74,10 +74,6 @@ Sin opciones, abre la ventana del programa.</translation>
         <translation>Muestra la versión y termina.</translation>
     </message>
     <message>
-        <source>Prints the Vestral Number and its reading for FIRSTNAME and DATE instead of opening the window.</source>
-        <translation>Muestra el Número Vestral y su interpretación para FIRSTNAME y DATE en lugar de abrir la ventana.</translation>
-    </message>
-    <message>
         <source>With --reading, prints only the number.</source>
         <translation>Con --reading, muestra solo el número.</translation>
     </message>
@@ -109,6 +105,68 @@ Sin opciones, abre la ventana del programa.</translation>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is the reason the system gives, such as a full disk</extracomment>
         <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <extracomment>First line of --help; %1 is the program&apos;s name. OPTION stays as it is.</extracomment>
+        <translation>Uso: %1 [OPTION]...</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--number] --reading FIRSTNAME YYYY-MM-DD</source>
+        <extracomment>Second line of --help, aligned under the first; %1 is the program&apos;s name. The option names and FIRSTNAME YYYY-MM-DD stay as they are.</extracomment>
+        <translation>  o: %1 [--number] --reading FIRSTNAME YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>Prints the Vestral Number and its reading instead of opening the window.</source>
+        <extracomment>Description of --reading in --help, up to about 150 characters; wrapped at the terminal&apos;s 80 columns</extracomment>
+        <translation>Muestra el Número Vestral y su interpretación en lugar de abrir la ventana.</translation>
+    </message>
+    <message>
+        <source>The window also takes Qt&apos;s standard options, such as -style NAME,
+-platform NAME, -reverse and -session ID.</source>
+        <extracomment>In --help, a paragraph of up to 4 lines of 80 columns; the option names stay as they are</extracomment>
+        <translation>La ventana también acepta las opciones estándar de Qt, como -style NAME,
+-platform NAME, -reverse y -session ID.</translation>
+    </message>
+    <message>
+        <source>Report bugs to: &lt;%1&gt;</source>
+        <extracomment>Closing lines of --help; %1 is a web address</extracomment>
+        <translation>Notificación de errores: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>Orv Vestral Number home page: &lt;%1&gt;</source>
+        <extracomment>Closing line of --help; %1 is the program&apos;s web address</extracomment>
+        <translation>Página principal de Orv Vestral Number: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>Licence: MIT &lt;https://opensource.org/licenses/MIT&gt;.</source>
+        <extracomment>--version, the licence line; the address stays as it is</extracomment>
+        <translation>Licencia: MIT &lt;https://opensource.org/licenses/MIT&gt;.</translation>
+    </message>
+    <message>
+        <source>This is free software: you are free to change and redistribute it.</source>
+        <extracomment>--version, the line after the licence</extracomment>
+        <translation>Esto es software libre: se puede modificar y redistribuir.</translation>
+    </message>
+    <message>
+        <source>There is NO WARRANTY, to the extent permitted by law.</source>
+        <extracomment>--version, the last line</extracomment>
+        <translation>NO HAY GARANTÍA, en la medida en que lo permita la ley.</translation>
+    </message>
+    <message>
+        <source>cannot show the window: the graphical session (%1) cannot be opened</source>
+        <extracomment>The one line when the window cannot start; %1 names the variables or options that name the session, such as &quot;DISPLAY=:0&quot;. Lower case, no final full stop, as the other messages of the command line</extracomment>
+        <translation>no se puede mostrar la ventana: no se puede abrir la sesión gráfica (%1)</translation>
+    </message>
+    <message>
+        <source>unexpected value in &apos;%1&apos;</source>
+        <extracomment>%1 is an option of the program&apos;s as typed with a value after &apos;=&apos;, such as --reading=JOHN</extracomment>
+        <translation>valor inesperado en «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as typed, dashes included</extracomment>
+        <translation>opción desconocida «%1»</translation>
     </message>
 </context>
 <context>

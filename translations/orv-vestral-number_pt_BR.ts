@@ -74,10 +74,6 @@ Sem opções, abre a janela do programa.</translation>
         <translation>Mostra a versão e sai.</translation>
     </message>
     <message>
-        <source>Prints the Vestral Number and its reading for FIRSTNAME and DATE instead of opening the window.</source>
-        <translation>Exibe o Número Vestral e a sua interpretação para FIRSTNAME e DATE, em vez de abrir a janela.</translation>
-    </message>
-    <message>
         <source>With --reading, prints only the number.</source>
         <translation>Com --reading, exibe apenas o número.</translation>
     </message>
@@ -109,6 +105,68 @@ Sem opções, abre a janela do programa.</translation>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is the reason the system gives, such as a full disk</extracomment>
         <translation>não é possível escrever na saída padrão: %1</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <extracomment>First line of --help; %1 is the program&apos;s name. OPTION stays as it is.</extracomment>
+        <translation>Uso: %1 [OPTION]...</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--number] --reading FIRSTNAME YYYY-MM-DD</source>
+        <extracomment>Second line of --help, aligned under the first; %1 is the program&apos;s name. The option names and FIRSTNAME YYYY-MM-DD stay as they are.</extracomment>
+        <translation> ou: %1 [--number] --reading FIRSTNAME YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>Prints the Vestral Number and its reading instead of opening the window.</source>
+        <extracomment>Description of --reading in --help, up to about 150 characters; wrapped at the terminal&apos;s 80 columns</extracomment>
+        <translation>Exibe o Número Vestral e sua interpretação em vez de abrir a janela.</translation>
+    </message>
+    <message>
+        <source>The window also takes Qt&apos;s standard options, such as -style NAME,
+-platform NAME, -reverse and -session ID.</source>
+        <extracomment>In --help, a paragraph of up to 4 lines of 80 columns; the option names stay as they are</extracomment>
+        <translation>A janela também aceita as opções padrão do Qt, como -style NAME,
+-platform NAME, -reverse e -session ID.</translation>
+    </message>
+    <message>
+        <source>Report bugs to: &lt;%1&gt;</source>
+        <extracomment>Closing lines of --help; %1 is a web address</extracomment>
+        <translation>Relatos de erros: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>Orv Vestral Number home page: &lt;%1&gt;</source>
+        <extracomment>Closing line of --help; %1 is the program&apos;s web address</extracomment>
+        <translation>Página inicial do Orv Vestral Number: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>Licence: MIT &lt;https://opensource.org/licenses/MIT&gt;.</source>
+        <extracomment>--version, the licence line; the address stays as it is</extracomment>
+        <translation>Licença: MIT &lt;https://opensource.org/licenses/MIT&gt;.</translation>
+    </message>
+    <message>
+        <source>This is free software: you are free to change and redistribute it.</source>
+        <extracomment>--version, the line after the licence</extracomment>
+        <translation>Este é um software livre: pode ser modificado e redistribuído.</translation>
+    </message>
+    <message>
+        <source>There is NO WARRANTY, to the extent permitted by law.</source>
+        <extracomment>--version, the last line</extracomment>
+        <translation>NÃO HÁ GARANTIA, na medida permitida pela lei.</translation>
+    </message>
+    <message>
+        <source>cannot show the window: the graphical session (%1) cannot be opened</source>
+        <extracomment>The one line when the window cannot start; %1 names the variables or options that name the session, such as &quot;DISPLAY=:0&quot;. Lower case, no final full stop, as the other messages of the command line</extracomment>
+        <translation>não é possível mostrar a janela: a sessão gráfica (%1) não pode ser aberta</translation>
+    </message>
+    <message>
+        <source>unexpected value in &apos;%1&apos;</source>
+        <extracomment>%1 is an option of the program&apos;s as typed with a value after &apos;=&apos;, such as --reading=JOHN</extracomment>
+        <translation>valor inesperado em “%1”</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as typed, dashes included</extracomment>
+        <translation>opção desconhecida “%1”</translation>
     </message>
 </context>
 <context>

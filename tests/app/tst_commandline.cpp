@@ -3,6 +3,7 @@
 // both output streams. Every run gets empty user folders, which must stay
 // empty: a terminal answer stores nothing and takes no lock.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -56,12 +57,46 @@ class tst_CommandLine : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void answers_data();
     void answers();
+    void windowOrTerminal_data();
+    void windowOrTerminal();
     void answersWithoutTouchingTheDisplay();
     void reportsAnAnswerItCannotWrite_data();
     void reportsAnAnswerItCannotWrite();
+
+private:
+    // A virtual X display of this test's own, for the rows that open the
+    // window on a reachable display.
+    QProcess m_xvfb;
+    QString m_display;
 };
+
+void tst_CommandLine::initTestCase()
+{
+    // Xvfb picks a free display and writes its number on its output.
+    m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("800x600x24"),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!m_xvfb.waitForStarted(10000))
+        return;
+    for (int i = 0; i < 100 && m_display.isEmpty(); ++i) {
+        m_xvfb.waitForReadyRead(100);
+        const QByteArray number = m_xvfb.readAllStandardOutput().trimmed();
+        if (!number.isEmpty())
+            m_display = QStringLiteral(":") + QString::fromLatin1(number);
+    }
+}
+
+void tst_CommandLine::cleanupTestCase()
+{
+    if (m_xvfb.state() != QProcess::NotRunning) {
+        m_xvfb.terminate();
+        m_xvfb.waitForFinished(5000);
+    }
+}
 
 void tst_CommandLine::answers_data()
 {
@@ -71,14 +106,27 @@ void tst_CommandLine::answers_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
+    // The usage forms name the program without its path; the options, then
+    // where bugs go and the home page close it.
     const QString help = QStringLiteral(
-        "Usage: \\S*orv-vestral-number \\[options\\] \\[FIRSTNAME DATE\\]\n(.|\n)*"
-        "-h, --help (.|\n)*-v, --version (.|\n)*--reading (.|\n)*--number (.|\n)*FIRSTNAME (.|\n)*DATE (.|\n)*");
+        "Usage: orv-vestral-number \\[OPTION\\]\\.\\.\\.\n"
+        "  or:  orv-vestral-number \\[--number\\] --reading FIRSTNAME YYYY-MM-DD\n(.|\n)*"
+        "\n  -h, --help +Shows this help and exits\\.\n"
+        "  -v, --version +Shows the version and exits\\.\n"
+        "      --reading FIRSTNAME YYYY-MM-DD\n +Prints the Vestral Number (.|\n)*"
+        "      --number +With --reading, prints only the number\\.\n(.|\n)*"
+        "-style NAME,(.|\n)*-platform NAME, -reverse and -session ID\\.\n\n"
+        "Report bugs to: <http://www\\.orvforum\\.example/orv-vestral-number/issues>\n"
+        "Orv Vestral Number home page: <http://www\\.orvforum\\.example>\n");
     QTest::newRow("--help") << QStringList{"--help"} << 0 << help << QString();
     QTest::newRow("-h") << QStringList{"-h"} << 0 << help << QString();
     QTest::newRow("help wins over a reading") << QStringList{"--reading", "JOHN", "2000-01-15", "--help"} << 0 << help
                                               << QString();
-    const QString version = QStringLiteral("orv-vestral-number 1\\.95\n");
+    const QString version = QStringLiteral("orv-vestral-number 1\\.95\n"
+                                           "Copyright \\(C\\) 2026 The Orv Vestral Number developers\\.\n"
+                                           "Licence: MIT <https://opensource\\.org/licenses/MIT>\\.\n"
+                                           "This is free software: you are free to change and redistribute it\\.\n"
+                                           "There is NO WARRANTY, to the extent permitted by law\\.\n");
     QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
     QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
 
@@ -150,18 +198,54 @@ void tst_CommandLine::answers_data()
                                               << UsageError(QStringLiteral("unexpected argument 'JOHN'"));
     QTest::newRow("--number without --reading") << QStringList{"--number"} << 2 << QString()
                                                 << UsageError(QStringLiteral("--number goes with --reading"));
+    // Unknown options are named as typed, dashes and all.
     QTest::newRow("unknown long option") << QStringList{"--frobnicate"} << 2 << QString()
-                                         << UsageError(QStringLiteral("Unknown option 'frobnicate'\\."));
+                                         << UsageError(QStringLiteral("unknown option '--frobnicate'"));
+    QTest::newRow("unknown long option with a value") << QStringList{"--frobnicate=3"} << 2 << QString()
+                                                      << UsageError(QStringLiteral("unknown option '--frobnicate'"));
     QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << QString()
-                                          << UsageError(QStringLiteral("Unknown option 'x'\\."));
-    QTest::newRow("window option of a toolkit") << QStringList{"-platform", "xcb"} << 2 << QString()
-                                                << UsageError(QStringLiteral("Unknown option 'platform'\\."));
+                                          << UsageError(QStringLiteral("unknown option '-x'"));
+    QTest::newRow("unknown option after a reading")
+        << QStringList{"--reading", "JOHN", "2000-01-15", "-bogus"} << 2 << QString()
+        << UsageError(QStringLiteral("unknown option '-bogus'"));
+    QTest::newRow("a value given to --reading with '='") << QStringList{"--reading=JOHN", "2000-01-15"} << 2
+                                                          << QString()
+                                                          << UsageError(QStringLiteral("unexpected value in "
+                                                                                       "'--reading=JOHN'"));
+    QTest::newRow("Qt's option spelled with '=' where Qt takes none") << QStringList{"--platform=xcb"} << 2
+                                                                       << QString()
+                                                                       << UsageError(QStringLiteral("unknown option "
+                                                                                                    "'--platform'"));
+    QTest::newRow("after --, an option is a value") << QStringList{"--", "--help"} << 2 << QString()
+                                                    << UsageError(QStringLiteral("unexpected argument '--help'"));
+
+    // Qt's own options belong to the window: a terminal answer passes over
+    // them, values included.
+    QTest::newRow("Qt's options around a reading")
+        << QStringList{"-style", "fusion", "--number", "-reverse", "--reading", "-session", "ID", "JOHN",
+                       "-qmljsdebugger=port:1", "2000-01-15", "-stylesheet=x.qss", "--widgetcount"}
+        << 0 << QStringLiteral("8\n") << QString();
+    QTest::newRow("X11's options around --version")
+        << QStringList{"-display", ":0", "-geometry", "10x10", "-title", "T", "--version", "-name", "n"} << 0
+        << version << QString();
+    QTest::newRow("-session without its ID is no option of Qt's") << QStringList{"--help", "-session"} << 2
+                                                                   << QString()
+                                                                   << UsageError(QStringLiteral("unknown option "
+                                                                                                "'-session'"));
 
     // The window without a display: one polite line, no plugin dump.
-    QTest::newRow("window without a display")
-        << QStringList() << 1 << QString()
-        << QStringLiteral("orv-vestral-number: a graphical session is needed to show the window \\(DISPLAY or "
-                          "WAYLAND_DISPLAY is not set\\)\n");
+    const QString noDisplay = QStringLiteral("orv-vestral-number: a graphical session is needed to show the "
+                                             "window \\(DISPLAY or WAYLAND_DISPLAY is not set\\)\n");
+    QTest::newRow("window without a display") << QStringList() << 1 << QString() << noDisplay;
+    QTest::newRow("window without a display, a lone --") << QStringList{"--"} << 1 << QString() << noDisplay;
+    QTest::newRow("window without a display, Qt's options only")
+        << QStringList{"-reverse", "-session", "ID", "-style=fusion"} << 1 << QString() << noDisplay;
+    // A platform named on the command line is a session to try: one that
+    // cannot start gets one line, not Qt's report and an abort.
+    QTest::newRow("window on a platform that cannot start")
+        << QStringList{"-platform", "xcb"} << 1 << QString()
+        << QStringLiteral("orv-vestral-number: cannot show the window: the graphical session \\(-platform xcb\\) "
+                          "cannot be opened\n");
 }
 
 void tst_CommandLine::answers()
@@ -259,6 +343,124 @@ void tst_CommandLine::reportsAnAnswerItCannotWrite()
     QCOMPARE(program.exitCode(), 1);
     const QString err = QString::fromUtf8(program.readAllStandardError());
     QCOMPARE(err, QStringLiteral("orv-vestral-number: cannot write to standard output: No space left on device\n"));
+}
+
+// Window or terminal, decided from the environment and from the arguments
+// left once Qt's options are taken: a window start takes the single-copy
+// lock and keeps running; a window that cannot be shown, or a terminal
+// answer, ends with its one line.
+void tst_CommandLine::windowOrTerminal_data()
+{
+    QTest::addColumn<QStringList>("variables"); // NAME=value; "DISPLAY=xvfb" is this test's display
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<QString>("err"); // whole-stream pattern when no window opens
+
+    const QString noSession = QStringLiteral("orv-vestral-number: a graphical session is needed to show the "
+                                             "window \\(DISPLAY or WAYLAND_DISPLAY is not set\\)\n");
+    const auto cannotOpen = [](const char *session) {
+        return QStringLiteral("orv-vestral-number: cannot show the window: the graphical session \\(%1\\) cannot be "
+                              "opened\n")
+            .arg(QRegularExpression::escape(QString::fromUtf8(session)));
+    };
+
+    QTest::newRow("DISPLAY only") << QStringList{"DISPLAY=xvfb"} << QStringList() << true << QString();
+    QTest::newRow("QT_QPA_PLATFORM only") << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList() << true
+                                          << QString();
+    // No compositor answers to this name: the window is tried and cannot open.
+    QTest::newRow("WAYLAND_DISPLAY only") << QStringList{"WAYLAND_DISPLAY=orv-no-such-compositor"} << QStringList()
+                                          << false << cannotOpen("WAYLAND_DISPLAY=orv-no-such-compositor");
+    QTest::newRow("none") << QStringList() << QStringList() << false << noSession;
+    QTest::newRow("a stale DISPLAY") << QStringList{"DISPLAY=:9999"} << QStringList() << false
+                                     << cannotOpen("DISPLAY=:9999");
+    QTest::newRow("a stale DISPLAY and a lone --") << QStringList{"DISPLAY=:9999"} << QStringList{"--"} << false
+                                                   << cannotOpen("DISPLAY=:9999");
+    QTest::newRow("a stale DISPLAY and Qt's debugger option")
+        << QStringList{"DISPLAY=:9999"} << QStringList{"-qmljsdebugger=port:3768"} << false
+        << cannotOpen("DISPLAY=:9999");
+    // The line is in the desktop's language, though no catalogue is
+    // installed yet while the window's application object is being made.
+    QTest::newRow("a stale DISPLAY, in German")
+        << QStringList{"DISPLAY=:9999", "LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LANGUAGE=de"} << QStringList()
+        << false
+        << QStringLiteral("orv-vestral-number: das Fenster kann nicht angezeigt werden: die grafische Sitzung "
+                          "\\(DISPLAY=:9999\\) lässt sich nicht öffnen\n");
+    QTest::newRow("an unknown platform") << QStringList{"QT_QPA_PLATFORM=orv-no-such-platform"} << QStringList()
+                                         << false << cannotOpen("QT_QPA_PLATFORM=orv-no-such-platform");
+
+    // Qt's standard options reach the window; only the program's own
+    // options select the terminal.
+    QTest::newRow("-session, as a session manager restores the program")
+        << QStringList{"DISPLAY=xvfb"} << QStringList{"-session", "1234abcd_5678"} << true << QString();
+    QTest::newRow("-style and -reverse") << QStringList{"DISPLAY=xvfb"}
+                                         << QStringList{"-style", "fusion", "-reverse"} << true << QString();
+    QTest::newRow("-platform with no display variable") << QStringList() << QStringList{"-platform", "offscreen"}
+                                                        << true << QString();
+    QTest::newRow("a lone --") << QStringList{"DISPLAY=xvfb"} << QStringList{"--"} << true << QString();
+    QTest::newRow("-qmljsdebugger") << QStringList{"QT_QPA_PLATFORM=offscreen"}
+                                    << QStringList{"-qmljsdebugger=port:3768"} << true << QString();
+    QTest::newRow("X11's -display and -title") << QStringList{"DISPLAY=:9999"}
+                                               << QStringList{"-display", "xvfb", "-title", "T"} << true
+                                               << QString();
+    QTest::newRow("an option of the program's with a display")
+        << QStringList{"DISPLAY=xvfb"} << QStringList{"-reverse", "--number", "--reading", "JOHN", "2000-01-15"}
+        << false << QString();
+}
+
+void tst_CommandLine::windowOrTerminal()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, window);
+    QFETCH(QString, err);
+    if ((variables + arguments).join(u' ').contains(QStringLiteral("xvfb")) && m_display.isEmpty())
+        QSKIP("Xvfb could not be started");
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QDir(home.path()).mkpath(QStringLiteral("config"));
+    QDir(home.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment environment = CleanEnvironment(home);
+    for (const QString &variable : variables) {
+        const QString value = variable.section(u'=', 1);
+        environment.insert(variable.section(u'=', 0, 0), value == QLatin1String("xvfb") ? m_display : value);
+    }
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^xvfb$")), m_display);
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ORV_PROGRAM), arguments);
+    QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+    const QString lock = home.filePath(QStringLiteral("runtime/orv-vestral-number.lock"));
+    if (window) {
+        // The window start takes the lock and keeps running.
+        QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(lock) || program.state() == QProcess::NotRunning,
+                                  "no lock taken", 20000);
+        const bool running = program.state() == QProcess::Running;
+        program.kill();
+        program.waitForFinished(10000);
+        QVERIFY2(running, qPrintable(QStringLiteral("the window start ended, status %1: ").arg(program.exitCode())
+                                     + QString::fromUtf8(program.readAllStandardError())));
+        QVERIFY(QFileInfo::exists(lock));
+        QVERIFY(!program.readAllStandardError().contains("graphical session"));
+        return;
+    }
+    QVERIFY2(program.waitForFinished(20000), "still running: a window was opened");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QString stdErr = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(!QFileInfo::exists(lock), "a lock was taken");
+    if (err.isEmpty()) {
+        QCOMPARE(stdErr, QString());
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardOutput(), QByteArray("8\n"));
+        return;
+    }
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(stdErr).hasMatch(),
+             qPrintable(QStringLiteral("stderr: ") + stdErr));
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

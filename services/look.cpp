@@ -264,10 +264,13 @@ QString CaptionText(const QString &designCaption)
 
 namespace {
 
-// Where and when the program last saw a mouse button released. A double
-// click whose first click closes a window (the about box's OK, a menu
-// command, a message box's button) lands its second click on the window
-// that was under it all along, which was never shown anew.
+// Where, when and in which window the program last saw a mouse button
+// released: the end of the last click of the gesture the mouse may still be
+// making. A press that continues that gesture (a double or triple click) is
+// no new click on a link: one gesture opens at most one page. The first
+// click may also close a window (the about box's OK, a menu command, a
+// message box's button), whose second click then lands on the window that
+// was under it all along, never shown anew.
 class ReleaseWatch : public QObject
 {
 public:
@@ -282,15 +285,22 @@ public:
         return *watch;
     }
 
-    // True when a press at this point of the screen completes a double
-    // click whose first click came up in another window of the program: as
-    // close in time and place as the desktop's double click allows.
-    bool CompletesDoubleClickFrom(const QWidget *window, QPointF pressedAt) const
+    // True when a press in this window at this point of the screen comes
+    // within the desktop's double-click time after the last release and
+    // continues its gesture. In the same window, or in another one still
+    // shown, it must also come as close to the release as a double click
+    // allows. A release in a window that has closed or hidden since began a
+    // gesture that any press elsewhere completes, wherever it lands: the
+    // positions two windows report need not share one origin (on Wayland
+    // each window's are its own).
+    bool ContinuesGesture(const QWidget *window, QPointF pressedAt) const
     {
+        if (!m_released.isValid() || m_released.elapsed() >= QApplication::doubleClickInterval())
+            return false;
+        if (m_window != window && (m_window.isNull() || !m_window->isVisible()))
+            return true;
         const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-        return m_released.isValid() && m_released.elapsed() < QApplication::doubleClickInterval()
-            && m_window != window && qAbs(pressedAt.x() - m_position.x()) <= distance
-            && qAbs(pressedAt.y() - m_position.y()) <= distance;
+        return qAbs(pressedAt.x() - m_position.x()) <= distance && qAbs(pressedAt.y() - m_position.y()) <= distance;
     }
 
 protected:
@@ -328,7 +338,7 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent)
 void LinkLabel::mousePressEvent(QMouseEvent *event)
 {
     const bool justShown = (m_shown.isValid() && m_shown.elapsed() < QApplication::doubleClickInterval())
-        || ReleaseWatch::Instance().CompletesDoubleClickFrom(window(), event->globalPosition());
+        || ReleaseWatch::Instance().ContinuesGesture(window(), event->globalPosition());
     m_pressed = event->button() == Qt::LeftButton && !justShown;
     QLabel::mousePressEvent(event);
 }

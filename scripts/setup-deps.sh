@@ -15,6 +15,9 @@ packages=(
     # real-window tests, screenshots and text recognition
     xvfb xauth xdotool openbox x11-utils imagemagick tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
     fonts-dejavu-core
+    # journeys on a Wayland compositor: Qt's wayland platform, sway, its
+    # screenshots and its window tree
+    qt6-wayland sway grim jq
     # reading back saved and printed PDF files
     poppler-utils
     # desktop files and packaging

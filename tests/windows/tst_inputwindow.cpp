@@ -796,8 +796,10 @@ void TestInputWindow::bannerPages()
     WaitPastDoubleClick();
     QTest::mouseClick(front, Qt::LeftButton, {}, front->rect().center());
     // The second press of a double click comes as one, the third as a press.
-    if (clicks >= 2)
+    if (clicks >= 2) {
         QTest::mouseDClick(front, Qt::LeftButton, {}, front->rect().center());
+        QTest::mouseRelease(front, Qt::LeftButton, {}, front->rect().center());
+    }
     for (int click = 3; click <= clicks; ++click)
         QTest::mouseClick(front, Qt::LeftButton, {}, front->rect().center());
 

@@ -417,7 +417,8 @@ journey_owned_dialogs() {
         fail "the message's parent is '$(parent_of "$box_top")', not the input window ($input_top)"
     [ "$(parent_of "$about_top")" = "$input_top" ] ||
         fail "the about box's parent is '$(parent_of "$about_top")', not the input window ($input_top)"
-    note "input window xdg_toplevel@$input_top; the message @$box_top and the about box @$about_top are its children"
+    note "input window xdg_toplevel@$input_top; the message @$box_top (parent @$(parent_of "$box_top")), the about" \
+        "box @$about_top (parent @$(parent_of "$about_top"))"
     [ -z "$(program_output)" ] || fail "the program printed: $(program_output | head -n 5 | tr '\n' '|')"
 }
 

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStyleHints>
 #include <QWidget>
+#include <QWindow>
 
 #include <initializer_list>
 
@@ -285,31 +286,54 @@ public:
         return *watch;
     }
 
-    // True when a press in this window at this point of the screen comes
-    // within the desktop's double-click time after the last release and
-    // continues its gesture. In the same window, or in another one still
-    // shown, it must also come as close to the release as a double click
-    // allows. A release in a window that has closed or hidden since began a
-    // gesture that any press elsewhere completes, wherever it lands: the
-    // positions two windows report need not share one origin (on Wayland
-    // each window's are its own).
-    bool ContinuesGesture(const QWidget *window, QPointF pressedAt) const
+    // True when a press in this window (at this point of the screen, and of
+    // the window) comes within the desktop's
+    // double-click time after the last release and continues its gesture. In
+    // the same window, or in another one still shown, it must also come as
+    // close to the release as a double click allows. When the window of the
+    // release has closed or hidden since, the positions of the two windows
+    // are not compared (on Wayland each window reports its own, from its own
+    // origin): the press continues the gesture unless the mouse has moved
+    // away since it came into the pressed window.
+    bool ContinuesGesture(const QWidget *window, QPointF pressedAt, QPointF pressedInWindow) const
     {
         if (!m_released.isValid() || m_released.elapsed() >= QApplication::doubleClickInterval())
             return false;
-        if (m_window != window && (m_window.isNull() || !m_window->isVisible()))
-            return true;
         const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-        return qAbs(pressedAt.x() - m_position.x()) <= distance && qAbs(pressedAt.y() - m_position.y()) <= distance;
+        const auto near = [distance](QPointF a, QPointF b) {
+            return qAbs(a.x() - b.x()) <= distance && qAbs(a.y() - b.y()) <= distance;
+        };
+        if (m_window == window || (m_window && m_window->isVisible()))
+            return near(pressedAt, m_position);
+        return m_movedIn.isNull() || m_movedIn != window->windowHandle()
+            || near(pressedInWindow, m_movedFrom);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
-            m_window = static_cast<QWidget *>(watched)->window();
-            m_position = static_cast<QMouseEvent *>(event)->globalPosition();
-            m_released.start();
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            if (watched->isWidgetType()) {
+                m_window = static_cast<QWidget *>(watched)->window();
+                m_position = static_cast<QMouseEvent *>(event)->globalPosition();
+                m_released.start();
+                m_movedIn.clear();
+            }
+            break;
+        case QEvent::Enter:
+        case QEvent::MouseMove:
+            // Where the mouse was first seen in a window after the release,
+            // in that window's own coordinates. The window system hands
+            // these to the window itself, whether a widget under the mouse
+            // tracks it or not.
+            if (watched->isWindowType() && m_movedIn != watched) {
+                m_movedIn = static_cast<QWindow *>(watched);
+                m_movedFrom = static_cast<QSinglePointEvent *>(event)->position();
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -320,6 +344,8 @@ private:
     QPointer<QWidget> m_window;
     QPointF m_position;
     QElapsedTimer m_released;
+    QPointer<QWindow> m_movedIn;
+    QPointF m_movedFrom;
 };
 
 } // namespace
@@ -338,7 +364,8 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent)
 void LinkLabel::mousePressEvent(QMouseEvent *event)
 {
     const bool justShown = (m_shown.isValid() && m_shown.elapsed() < QApplication::doubleClickInterval())
-        || ReleaseWatch::Instance().ContinuesGesture(window(), event->globalPosition());
+        || ReleaseWatch::Instance().ContinuesGesture(window(), event->globalPosition(),
+                                                     QPointF(mapTo(window(), event->position().toPoint())));
     m_pressed = event->button() == Qt::LeftButton && !justShown;
     QLabel::mousePressEvent(event);
 }

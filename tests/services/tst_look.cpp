@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <map>
 #include <memory>
@@ -71,6 +72,7 @@ void TestLook::linkClicksByGesture_data()
     // "B" at (150, 130), lying over A's link as the about box may lie over a
     // banner. A step names a window and a point on the screen:
     //   press, dclick (the press Qt sends as a double click), release;
+    //   enter (the mouse comes into the window), move (without a button);
     //   hide, show, destroy a window; wait past the double-click time.
     // positions says how the windows report where the mouse is: "screen"
     // (one origin for all windows, as on X11) or "window" (each window's own
@@ -104,6 +106,13 @@ void TestLook::linkClicksByGesture_data()
         << "window" << QStringList{"press B 170 140", "release B 170 140", "destroy B", "press A 170 140",
                                    "release A 170 140"}
         << QStringList{};
+    QTest::newRow("double click begun in a window hidden since, entering at the spot, window positions")
+        << "window" << (closedFirst + QStringList{"enter A 170 140"} + click) << QStringList{};
+    const QStringList movedAway{"enter A 170 140", "move A 300 150", "press A 300 150", "release A 300 150"};
+    QTest::newRow("quick click elsewhere after a window closed, screen positions")
+        << "screen" << (closedFirst + movedAway) << QStringList{"A"};
+    QTest::newRow("quick click elsewhere after a window closed, window positions")
+        << "window" << (closedFirst + movedAway) << QStringList{"A"};
     QTest::newRow("click in a window hidden since, then past the double-click time")
         << "window" << (closedFirst + QStringList{"wait"} + click) << QStringList{"A"};
     QTest::newRow("click in another window still shown, far from the link")
@@ -156,6 +165,19 @@ void TestLook::linkClicksByGesture()
             QVERIFY(QTest::qWaitForWindowExposed(window));
         } else if (word.first() == QLatin1String("destroy")) {
             windows.at(word.at(1)).reset();
+        } else if (word.first() == QLatin1String("enter") || word.first() == QLatin1String("move")) {
+            // The window system tells the window itself.
+            const QPoint onScreen(word.at(2).toInt(), word.at(3).toInt());
+            const QPoint inWindow = window->mapFromGlobal(onScreen);
+            const QPointF reported = positions == QLatin1String("window") ? QPointF(inWindow) : QPointF(onScreen);
+            if (word.first() == QLatin1String("enter")) {
+                QEnterEvent event(inWindow, inWindow, reported);
+                QApplication::sendEvent(window->windowHandle(), &event);
+            } else {
+                QMouseEvent event(QEvent::MouseMove, inWindow, inWindow, reported, Qt::NoButton, Qt::NoButton,
+                                  Qt::NoModifier);
+                QApplication::sendEvent(window->windowHandle(), &event);
+            }
         } else {
             const QPoint onScreen(word.at(2).toInt(), word.at(3).toInt());
             const QPoint inWindow = window->mapFromGlobal(onScreen);

@@ -287,14 +287,14 @@ public:
     }
 
     // True when a press in this window (at this point of the screen, and of
-    // the window) comes within the desktop's
-    // double-click time after the last release and continues its gesture. In
-    // the same window, or in another one still shown, it must also come as
-    // close to the release as a double click allows. When the window of the
-    // release has closed or hidden since, the positions of the two windows
-    // are not compared (on Wayland each window reports its own, from its own
-    // origin): the press continues the gesture unless the mouse has moved
-    // away since it came into the pressed window.
+    // the window) comes within the desktop's double-click time after the
+    // last release and continues its gesture. In the same window, or in
+    // another one still shown, it must also come as close to the release as
+    // a double click allows. When the window of the release has closed or
+    // hidden since, the positions of the two windows are not compared (on
+    // Wayland each window reports its own, from its own origin): the press
+    // continues the gesture unless the mouse has moved away from where it
+    // came into the pressed window.
     bool ContinuesGesture(const QWidget *window, QPointF pressedAt, QPointF pressedInWindow) const
     {
         if (!m_released.isValid() || m_released.elapsed() >= QApplication::doubleClickInterval())

@@ -197,8 +197,9 @@ shot() {
     local line=$1 name=$2
     SHOT_NUMBER=$((SHOT_NUMBER + 1))
     LAST_SHOT=$(printf '%s/%02d-%s.png' "$SHOTS" "$SHOT_NUMBER" "$name")
-    grim -g "$(field "$line" 3),$(field "$line" 4) $(field "$line" 5)x$(field "$line" 6)" "$LAST_SHOT" 2>>"$WORK/grim.log" ||
-        fail "no picture of $name"
+    local region
+    region="$(field "$line" 3),$(field "$line" 4) $(field "$line" 5)x$(field "$line" 6)"
+    grim -g "$region" "$LAST_SHOT" 2>>"$WORK/grim.log" || fail "no picture of $name"
 }
 
 ocr() {
@@ -289,7 +290,8 @@ journey_whole() {
     wait_gone "$(field "$input" 1)" 5 || fail "Next left the input window on screen"
     shot "$result" result-john
     text=$(ocr "$LAST_SHOT" '400x197+4+46')
-    [[ "$text" == *"Your Vestral Number is: 8 "* ]] || fail "the result does not read 'Your Vestral Number is: 8': [$text]"
+    [[ "$text" == *"Your Vestral Number is: 8 "* ]] ||
+        fail "the result does not read 'Your Vestral Number is: 8': [$text]"
     [[ "$text" == *"You have a quick mind always look for big picture."* ]] ||
         fail "the reading for 8 is missing: [$text]"
     note "result: ${text:0:80}..."
@@ -302,7 +304,8 @@ journey_whole() {
     [ "$text" = "JOHN " ] || [ "$text" = "JOHN" ] || fail "after Back the first name reads '$text', not JOHN"
 
     keys alt+f x
-    exit_screen=$(wait_view "$CAPTION" 10 "$(field "$input" 1)") || { fail "File, Exit showed no exit screen"; return 1; }
+    exit_screen=$(wait_view "$CAPTION" 10 "$(field "$input" 1)") ||
+        { fail "File, Exit showed no exit screen"; return 1; }
     wait_gone "$(field "$input" 1)" 5 || fail "File, Exit left the input window on screen"
     [ "$(field "$exit_screen" 5)x$(field "$exit_screen" 6)" = "741x315" ] ||
         fail "the exit screen is $(field "$exit_screen" 5)x$(field "$exit_screen" 6), not 741x315"
@@ -349,7 +352,8 @@ journey_about_double_click() {
         wait_gone "$(field "$about" 1)" 5 || fail "a $clicks-fold click on OK left the about box open"
         sleep 1
         [ "$(wc -l <"$LINKS")" -eq "$before" ] ||
-            fail "a $clicks-fold click on the about box's OK opened $(tail -n +"$((before + 1))" "$LINKS" | tr '\n' ' ')"
+            fail "a $clicks-fold click on the about box's OK opened" \
+                "$(tail -n +"$((before + 1))" "$LINKS" | tr '\n' ' ')"
         note "$clicks clicks on OK over the banner: the box closed, $(($(wc -l <"$LINKS") - before)) pages"
     done
     shot "$input" input-after-about
@@ -412,7 +416,8 @@ journey_owned_dialogs() {
     about_top=$(sed -n 2p <<<"$ids")
     box_top=$(toplevels_titled "$BOX_TITLE" | head -n 1)
     [ -n "$input_top" ] && [ -n "$about_top" ] && [ -n "$box_top" ] ||
-        { fail "the protocol log names no toplevels (input '$input_top', message '$box_top', about '$about_top')"; return 1; }
+        { fail "no toplevels in the protocol log (input '$input_top', message '$box_top', about '$about_top')"
+          return 1; }
     [ "$(parent_of "$box_top")" = "$input_top" ] ||
         fail "the message's parent is '$(parent_of "$box_top")', not the input window ($input_top)"
     [ "$(parent_of "$about_top")" = "$input_top" ] ||

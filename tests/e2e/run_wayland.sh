@@ -69,7 +69,7 @@ cleanup() {
     fi
 }
 trap cleanup EXIT
-trap 'echo "interrupted"; exit 130' INT TERM
+trap 'exit 130' INT TERM HUP PIPE
 
 mkdir -p "$WORK/home" "$WORK/config" "$WORK/data" "$WORK/runtime" "$WORK/bin" "$WORK/ocr" "$WORK/sway"
 chmod 0700 "$WORK/runtime" "$WORK/sway"

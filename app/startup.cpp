@@ -23,6 +23,7 @@
 #include "app/cobrand.h"
 #include "app/frmexitscreen.h"
 #include "app/singleinstance.h"
+#include "services/appinfo.h"
 #include "services/lifecycle.h"
 #include "services/look.h"
 #include "services/messagebox.h"
@@ -38,6 +39,9 @@ int Startup()
     // Closing the last visible window leads to the exit screen, never
     // straight to the end: only EndProgram ends a run.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before the first window, message boxes included: the window system
+    // links every window to the desktop entry by this name.
+    QGuiApplication::setDesktopFileName(AppInfo::kDesktopEntryId);
     Translations::InstallSystemLanguage();
 
     SingleInstanceGuard guard;

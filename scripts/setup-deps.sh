@@ -27,6 +27,9 @@ test_packages=(
     clang libclang-rt-14-dev
     # real-window tests, screenshots and text recognition
     xvfb xauth xdotool openbox x11-utils imagemagick tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
+    # journeys on a Wayland compositor: Qt's wayland platform, sway, its
+    # screenshots and its window tree
+    qt6-wayland sway grim jq
     # reading back saved and printed PDF files
     poppler-utils
     # the kept reading's page: a colour emoji font it must not fall back to,

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStyleHints>
 #include <QWidget>
+#include <QWindow>
 
 #include <initializer_list>
 
@@ -264,10 +265,13 @@ QString CaptionText(const QString &designCaption)
 
 namespace {
 
-// Where and when the program last saw a mouse button released. A double
-// click whose first click closes a window (the about box's OK, a menu
-// command, a message box's button) lands its second click on the window
-// that was under it all along, which was never shown anew.
+// Where, when and in which window the program last saw a mouse button
+// released: the end of the last click of the gesture the mouse may still be
+// making. A press that continues that gesture (a double or triple click) is
+// no new click on a link: one gesture opens at most one page. The first
+// click may also close a window (the about box's OK, a menu command, a
+// message box's button), whose second click then lands on the window that
+// was under it all along, never shown anew.
 class ReleaseWatch : public QObject
 {
 public:
@@ -282,24 +286,54 @@ public:
         return *watch;
     }
 
-    // True when a press at this point of the screen completes a double
-    // click whose first click came up in another window of the program: as
-    // close in time and place as the desktop's double click allows.
-    bool CompletesDoubleClickFrom(const QWidget *window, QPointF pressedAt) const
+    // True when a press in this window (at this point of the screen, and of
+    // the window) comes within the desktop's double-click time after the
+    // last release and continues its gesture. In the same window, or in
+    // another one still shown, it must also come as close to the release as
+    // a double click allows. When the window of the release has closed or
+    // hidden since, the positions of the two windows are not compared (on
+    // Wayland each window reports its own, from its own origin): the press
+    // continues the gesture unless the mouse has moved away from where it
+    // came into the pressed window.
+    bool ContinuesGesture(const QWidget *window, QPointF pressedAt, QPointF pressedInWindow) const
     {
+        if (!m_released.isValid() || m_released.elapsed() >= QApplication::doubleClickInterval())
+            return false;
         const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-        return m_released.isValid() && m_released.elapsed() < QApplication::doubleClickInterval()
-            && m_window != window && qAbs(pressedAt.x() - m_position.x()) <= distance
-            && qAbs(pressedAt.y() - m_position.y()) <= distance;
+        const auto near = [distance](QPointF a, QPointF b) {
+            return qAbs(a.x() - b.x()) <= distance && qAbs(a.y() - b.y()) <= distance;
+        };
+        if (m_window == window || (m_window && m_window->isVisible()))
+            return near(pressedAt, m_position);
+        return m_movedIn.isNull() || m_movedIn != window->windowHandle()
+            || near(pressedInWindow, m_movedFrom);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
-            m_window = static_cast<QWidget *>(watched)->window();
-            m_position = static_cast<QMouseEvent *>(event)->globalPosition();
-            m_released.start();
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            if (watched->isWidgetType()) {
+                m_window = static_cast<QWidget *>(watched)->window();
+                m_position = static_cast<QMouseEvent *>(event)->globalPosition();
+                m_released.start();
+                m_movedIn.clear();
+            }
+            break;
+        case QEvent::Enter:
+        case QEvent::MouseMove:
+            // Where the mouse was first seen in a window after the release,
+            // in that window's own coordinates. The window system hands
+            // these to the window itself, whether a widget under the mouse
+            // tracks it or not.
+            if (watched->isWindowType() && m_movedIn != watched) {
+                m_movedIn = static_cast<QWindow *>(watched);
+                m_movedFrom = static_cast<QSinglePointEvent *>(event)->position();
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -310,6 +344,8 @@ private:
     QPointer<QWidget> m_window;
     QPointF m_position;
     QElapsedTimer m_released;
+    QPointer<QWindow> m_movedIn;
+    QPointF m_movedFrom;
 };
 
 } // namespace
@@ -328,7 +364,8 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent)
 void LinkLabel::mousePressEvent(QMouseEvent *event)
 {
     const bool justShown = (m_shown.isValid() && m_shown.elapsed() < QApplication::doubleClickInterval())
-        || ReleaseWatch::Instance().CompletesDoubleClickFrom(window(), event->globalPosition());
+        || ReleaseWatch::Instance().ContinuesGesture(window(), event->globalPosition(),
+                                                     QPointF(mapTo(window(), event->position().toPoint())));
     m_pressed = event->button() == Qt::LeftButton && !justShown;
     QLabel::mousePressEvent(event);
 }

@@ -68,12 +68,14 @@ QPixmap ProgramPixmap(int size);
 QString CaptionText(const QString &designCaption);
 
 // An underlined label that shows the link pointer and reports a click of the
-// left mouse button released over it. A press that comes within the
-// double-click interval after its window appeared, or that completes a
-// double click begun in another window of the program, is no click on it: a
-// window shown or uncovered by the first click of a double click (Next, Back,
-// the about box's OK) would take the second one on whatever lies under the
-// mouse.
+// left mouse button pressed and released over it. Only the first click of a
+// gesture counts: a press that comes within the double-click interval after
+// its window appeared, or that continues a double click begun by the last
+// release (in this window or in another one of the program), is no click on
+// it. A window shown or uncovered by the first click of a double click
+// (Next, Back, the about box's OK) would take the second one on whatever lies
+// under the mouse, and a double or triple click on a link would open its page
+// more than once. A press made before the window was hidden is forgotten.
 class LinkLabel : public QLabel
 {
     Q_OBJECT

@@ -48,7 +48,7 @@ Answer Show(const QString &text, Icon icon, Buttons buttons, Answer defaultAnswe
     // unasked counts as No, like a box closed without a choice.
     if (modHelp::ProgramEnding())
         return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
-    const Record record{AppInfo::kAppTitle, text, icon, buttons, defaultAnswer};
+    const Record record{AppInfo::kAppTitle, text, icon, buttons, defaultAnswer, parent};
     if (const Handler &handler = CurrentHandler())
         return handler(record);
     return ShowReal(record, parent);

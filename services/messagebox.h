@@ -22,6 +22,9 @@ struct Record {
     Icon icon = Icon::Information;
     Buttons buttons = Buttons::Ok;
     Answer defaultAnswer = Answer::Ok;
+    // The window the box belongs to, if any: the window system keeps the
+    // box with it and blocks it while the box is open.
+    const QWidget *owner = nullptr;
 };
 
 // Shows a modal message box with the application title and returns the

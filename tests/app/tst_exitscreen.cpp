@@ -414,6 +414,7 @@ void tst_ExitScreen::typedBlankRefused()
         QCOMPARE(box.icon, MsgBox::Icon::Critical);
         QCOMPARE(box.buttons, MsgBox::Buttons::Ok);
         QCOMPARE(box.title, AppInfo::kAppTitle);
+        QCOMPARE(box.owner, edit->window());
     }
     QCOMPARE(QApplication::focusWidget(), edit);
 }
@@ -523,6 +524,7 @@ void tst_ExitScreen::refusedReferral()
     QCOMPARE(box.icon, MsgBox::Icon::Critical);
     QCOMPARE(box.buttons, MsgBox::Buttons::Ok);
     QCOMPARE(box.title, AppInfo::kAppTitle);
+    QCOMPARE(box.owner, refer->window());
     QVERIFY(m_pages->urls().isEmpty());
 
     for (int i = 0; i < fields.size(); ++i)
@@ -638,10 +640,14 @@ void tst_ExitScreen::catalogueLink()
     QTest::mouseClick(link, Qt::LeftButton);
     QVERIFY(m_pages->addresses().isEmpty());
 
+    // Two quick clicks on one spot are one double click: one page.
     WaitPastDoubleClick();
     QTest::mouseClick(link, Qt::LeftButton);
     QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(m_pages->addresses(), QStringList{modHelp::kCataloguePageAddress});
 
+    WaitPastDoubleClick();
+    QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(m_pages->addresses(), QStringList(2, modHelp::kCataloguePageAddress));
 }
 

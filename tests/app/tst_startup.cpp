@@ -4,11 +4,13 @@
 #include "app/startup.h"
 #include "services/clock.h"
 #include "services/lifecycle.h"
+#include "services/messagebox.h"
 #include "services/settings.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +26,8 @@ private slots:
 
     void refusedCopySaysSoAndShowsNothing();
     void runEndsThroughEndProgramAndReleasesTheLock();
+    void windowsCarryTheDesktopEntryName_data();
+    void windowsCarryTheDesktopEntryName();
 
 private:
     QString storeFile() const;
@@ -72,6 +76,7 @@ void tst_Startup::refusedCopySaysSoAndShowsNothing()
     QCOMPARE(box.title, QStringLiteral("Orv Vestral Number"));
     QCOMPARE(box.icon, MsgBox::Icon::Information);
     QCOMPARE(box.buttons, MsgBox::Buttons::Ok);
+    QVERIFY(!box.owner); // shown before any window
 
     // No window of its own, no reminder, no page; the run has ended.
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
@@ -105,6 +110,47 @@ void tst_Startup::runEndsThroughEndProgramAndReleasesTheLock()
     SingleInstanceGuard next;
     QVERIFY(next.TryAcquire());
     QVERIFY(next.IsHolding());
+}
+
+void tst_Startup::windowsCarryTheDesktopEntryName_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("another copy running: its message box") << true;
+    QTest::newRow("a run: its input window") << false;
+}
+
+// The window system links a window to its desktop entry by the desktop file
+// name (on Wayland the window's app id): set before the first window shows,
+// and naming the entry the package installs.
+void tst_Startup::windowsCarryTheDesktopEntryName()
+{
+    QFETCH(bool, refused);
+    QGuiApplication::setDesktopFileName(QString());
+
+    SingleInstanceGuard running;
+    if (refused)
+        QVERIFY(running.TryAcquire());
+    QStringList namesWhenShown;
+    MsgBox::SetHandler([&namesWhenShown](const MsgBox::Record &) {
+        namesWhenShown.append(QGuiApplication::desktopFileName());
+        return MsgBox::Answer::Ok;
+    });
+    if (!refused) {
+        QTimer::singleShot(0, [&namesWhenShown] {
+            for (const QPointer<QWidget> &window : modHelp::LoadedWindows()) {
+                if (window && window->isVisible())
+                    namesWhenShown.append(QGuiApplication::desktopFileName());
+            }
+            modHelp::EndProgram();
+        });
+    }
+
+    QCOMPARE(Startup(), 0);
+    MsgBox::SetHandler({});
+
+    const QString entryId = QStringLiteral("example.orvforum.OrvVestralNumber");
+    QCOMPARE(namesWhenShown, QStringList{entryId});
+    QVERIFY(QFile::exists(QStringLiteral(ORV_DESKTOP_DIR "/") + entryId + QStringLiteral(".desktop")));
 }
 
 QTEST_MAIN(tst_Startup)

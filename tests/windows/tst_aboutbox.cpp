@@ -1,4 +1,4 @@
-// The about box: a modal window without owner, its texts and look, OK with
+// The about box: a modal window, its texts and look, OK with
 // Enter and Esc, and its two links.
 #include "windowtestsupport.h"
 

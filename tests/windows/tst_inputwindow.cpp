@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <QScopeGuard>
 #include <memory>
 
@@ -425,6 +426,7 @@ void TestInputWindow::refusals()
     QCOMPARE(box.title, QStringLiteral("Orv Vestral Number"));
     QCOMPARE(box.icon, MsgBox::Icon::Information);
     QCOMPARE(box.buttons, MsgBox::Buttons::Ok);
+    QCOMPARE(box.owner, static_cast<const QWidget *>(window));
 
     QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
     QCOMPARE(EntryState(window), entryBefore);
@@ -675,19 +677,23 @@ void TestInputWindow::aboutBoxFromTheMenu()
 
     for (int showing = 1; showing <= 2; ++showing) {
         QString modalName;
-        bool ownerless = false;
+        bool ownedByInputWindow = false;
         bool inputWindowBlocked = false;
         WithModal([window] { Control<QAction>(window, "mnuAbout")->trigger(); },
                   [&](QWidget *modal) {
                       QVERIFY(modal);
                       modalName = modal->objectName();
-                      ownerless = modal->parentWidget() == nullptr;
+                      // What the window system is told: the box is the input
+                      // window's transient.
+                      ownedByInputWindow = modal->parentWidget() == window && modal->isWindow()
+                                           && modal->windowHandle()
+                                           && modal->windowHandle()->transientParent() == window->windowHandle();
                       inputWindowBlocked = QApplication::activeModalWidget() == modal && modal->isModal()
                                            && !window->isActiveWindow();
                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
                   });
         QCOMPARE(modalName, QStringLiteral("frmAbout"));
-        QVERIFY(ownerless);
+        QVERIFY(ownedByInputWindow);
         QVERIFY(inputWindowBlocked);
         // Closed and unloaded: the next showing creates it anew.
         QVERIFY(LoadedWindowsOf<frmAbout>().isEmpty());
@@ -700,18 +706,23 @@ void TestInputWindow::doubleClickOnAboutBoxOkOpensNoBanner_data()
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("address");
-    QTest::newRow("top banner") << "Frame2" << "Label61" << modHelp::kHomePageAddress;
-    QTest::newRow("bottom banner") << "fraFullBrand" << "lblCobrand" << modHelp::kCoBrandPageAddress;
+    QTest::addColumn<int>("clicks"); // the first on OK, the others on the banner
+    QTest::newRow("top banner") << "Frame2" << "Label61" << modHelp::kHomePageAddress << 2;
+    QTest::newRow("bottom banner") << "fraFullBrand" << "lblCobrand" << modHelp::kCoBrandPageAddress << 2;
+    QTest::newRow("top banner, triple click") << "Frame2" << "Label61" << modHelp::kHomePageAddress << 3;
+    QTest::newRow("bottom banner, triple click")
+        << "fraFullBrand" << "lblCobrand" << modHelp::kCoBrandPageAddress << 3;
 }
 
-// The about box closes on the first click of a double click on its OK; the
-// input window under it, visible all along, must not take the second click
-// on a banner.
+// The about box closes on the first click of a double or triple click on its
+// OK; the input window under it, visible all along, must not take the other
+// clicks on a banner.
 void TestInputWindow::doubleClickOnAboutBoxOkOpensNoBanner()
 {
     QFETCH(QString, frame);
     QFETCH(QString, label);
     QFETCH(QString, address);
+    QFETCH(int, clicks);
 
     frmMain *window = OpenInputWindow();
     auto *container = Control<QGroupBox>(window, frame.toLatin1().constData());
@@ -732,7 +743,8 @@ void TestInputWindow::doubleClickOnAboutBoxOkOpensNoBanner()
                   QTest::mouseClick(ok, Qt::LeftButton, {}, ok->mapFromGlobal(bannerMiddle));
               });
     QVERIFY(LoadedWindowsOf<frmAbout>().isEmpty());
-    QTest::mouseClick(front, Qt::LeftButton, {}, front->rect().center());
+    for (int click = 2; click <= clicks; ++click)
+        QTest::mouseClick(front, Qt::LeftButton, {}, front->rect().center());
     QVERIFY(m_urls->urls().isEmpty());
 
     // Once the double-click interval is over, a click opens the page.
@@ -776,11 +788,18 @@ void TestInputWindow::bannerPages_data()
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("inFront"); // the label brought to the front first
     QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("clicks"); // in one gesture: one page all the same
 
-    QTest::newRow("top banner") << "Frame2" << "Label61" << modHelp::kHomePageAddress;
-    QTest::newRow("co-branding text in front") << "fraFullBrand" << "lblCobrand" << modHelp::kCoBrandPageAddress;
+    QTest::newRow("top banner") << "Frame2" << "Label61" << modHelp::kHomePageAddress << 1;
+    QTest::newRow("co-branding text in front")
+        << "fraFullBrand" << "lblCobrand" << modHelp::kCoBrandPageAddress << 1;
     QTest::newRow("full-branding text in front") << "fraFullBrand" << "lblFullBrand"
-                                                 << modHelp::kFullBrandPageAddress;
+                                                 << modHelp::kFullBrandPageAddress << 1;
+    QTest::newRow("top banner, double click") << "Frame2" << "Label61" << modHelp::kHomePageAddress << 2;
+    QTest::newRow("co-branding text, double click")
+        << "fraFullBrand" << "lblCobrand" << modHelp::kCoBrandPageAddress << 2;
+    QTest::newRow("full-branding text, triple click")
+        << "fraFullBrand" << "lblFullBrand" << modHelp::kFullBrandPageAddress << 3;
 }
 
 void TestInputWindow::bannerPages()
@@ -788,6 +807,7 @@ void TestInputWindow::bannerPages()
     QFETCH(QString, frame);
     QFETCH(QString, inFront);
     QFETCH(QString, address);
+    QFETCH(int, clicks);
 
     frmMain *window = OpenInputWindow();
     auto *container = Control<QGroupBox>(window, frame.toLatin1().constData());
@@ -800,6 +820,13 @@ void TestInputWindow::bannerPages()
     QCOMPARE(front->objectName(), inFront);
     WaitPastDoubleClick();
     QTest::mouseClick(front, Qt::LeftButton, {}, front->rect().center());
+    // The second press of a double click comes as one, the third as a press.
+    if (clicks >= 2) {
+        QTest::mouseDClick(front, Qt::LeftButton, {}, front->rect().center());
+        QTest::mouseRelease(front, Qt::LeftButton, {}, front->rect().center());
+    }
+    for (int click = 3; click <= clicks; ++click)
+        QTest::mouseClick(front, Qt::LeftButton, {}, front->rect().center());
 
     QCOMPARE(m_urls->urls().size(), 1);
     QCOMPARE(m_urls->urls().first(), QUrl(address));

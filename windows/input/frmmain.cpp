@@ -490,8 +490,10 @@ void frmMain::mnuUpdate_Click()
 
 void frmMain::mnuAbout_Click()
 {
-    // Modal with no owner; a fresh box for every showing, unloaded on close.
-    frmAbout about;
+    // Modal over the input window, its owner, so that the window system keeps
+    // the two together (on Wayland a dialog without an owner is a free window
+    // of its own); a fresh box for every showing, unloaded on close.
+    frmAbout about(this);
     about.exec();
 }
 

@@ -8,7 +8,8 @@ class frmAbout : public QDialog
 {
     Q_OBJECT
 public:
-    // Shown modally with no owner; created anew for every showing.
+    // Shown modally over its owner, the input window; created anew for every
+    // showing.
     explicit frmAbout(QWidget *parent = nullptr);
     ~frmAbout() override;
 

@@ -136,7 +136,7 @@ Ohne Optionen wird das Programmfenster geöffnet.</translation>
     <message>
         <source>Orv Vestral Number home page: &lt;%1&gt;</source>
         <extracomment>Closing line of --help; %1 is the program&apos;s web address</extracomment>
-        <translation>Homepage von Orv Vestral Number: &lt;%1&gt;</translation>
+        <translation>Startseite von Orv Vestral Number: &lt;%1&gt;</translation>
     </message>
     <message>
         <source>Licence: MIT &lt;https://opensource.org/licenses/MIT&gt;.</source>

@@ -136,7 +136,7 @@ Senza opzioni apre la finestra del programma.</translation>
     <message>
         <source>Orv Vestral Number home page: &lt;%1&gt;</source>
         <extracomment>Closing line of --help; %1 is the program&apos;s web address</extracomment>
-        <translation>Pagina principale di Orv Vestral Number: &lt;%1&gt;</translation>
+        <translation>Home page di Orv Vestral Number: &lt;%1&gt;</translation>
     </message>
     <message>
         <source>Licence: MIT &lt;https://opensource.org/licenses/MIT&gt;.</source>
@@ -161,12 +161,12 @@ Senza opzioni apre la finestra del programma.</translation>
     <message>
         <source>unexpected value in &apos;%1&apos;</source>
         <extracomment>%1 is an option of the program&apos;s as typed with a value after &apos;=&apos;, such as --reading=JOHN</extracomment>
-        <translation>valore inatteso in «%1»</translation>
+        <translation>valore inatteso in “%1”</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is the option as typed, dashes included</extracomment>
-        <translation>opzione sconosciuta «%1»</translation>
+        <translation>opzione sconosciuta “%1”</translation>
     </message>
 </context>
 <context>

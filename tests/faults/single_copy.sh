@@ -127,22 +127,27 @@ if run_as_nobody; then
     mkfifo -m 666 "$shared/trap/orv-vestral-number.lock"
     link="$shared/orv-vestral-number-$nobody_uid"
     ln -s "$shared/own-folder" "$link"
-    (
-        # Each turn replaces the link in one step (rename), as an attacker
-        # would, so that the name never stands empty.
-        while :; do
-            { ln -sfn "$shared/trap" "$shared/turning" && mv -T "$shared/turning" "$link"; } || true
-            { ln -sfn "$shared/own-folder" "$shared/turning" && mv -T "$shared/turning" "$link"; } || true
-        done
-    ) &
-    flipper=$!
-    FAULT_PIDS+=("$flipper")
+    # Each turn replaces the link in one step (rename), as an attacker would,
+    # so that the name never stands empty; perl turns it thousands of times
+    # a second, as a small program would.
+    flippers=()
+    for turner in 1 2; do
+        perl -e 'my ($link, $own, $trap, $spare) = @ARGV;
+                 while (1) {
+                     symlink($trap, $spare) && rename($spare, $link);
+                     symlink($own, $spare) && rename($spare, $link);
+                 }' "$link" "$shared/own-folder" "$shared/trap" "$shared/turning-$turner" &
+        flippers+=("$!")
+        FAULT_PIDS+=("$!")
+    done
     ORV_EXTRA_ENV=("XDG_RUNTIME_DIR=$shared/runtime-nobody" "TMPDIR=$shared")
-    for ((i = 1; i <= 15; i++)); do
+    for ((i = 1; i <= 25; i++)); do
         start_and_stop "$home" "flipped-link-$i" || true
     done
-    kill "$flipper" 2>/dev/null || true
-    wait "$flipper" 2>/dev/null || true
+    for turner in "${flippers[@]}"; do
+        kill "$turner" 2>/dev/null || true
+        wait "$turner" 2>/dev/null || true
+    done
 
     ORV_EXTRA_ENV=()
     ORV_RUN_AS=()

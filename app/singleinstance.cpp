@@ -48,7 +48,7 @@ int OpenPrivateFolder(const QString &folder)
         return -1;
     struct stat status {};
     if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
-        && (status.st_mode & 07777) == 0700)
+        && (status.st_mode & 0777) == 0700)
         return descriptor;
     ::close(descriptor);
     return -1;
@@ -87,7 +87,10 @@ bool SingleInstanceGuard::TryAcquire()
     if (m_folder < 0 || !IsAbsentOrRegularFile(m_folder, QFile::encodeName(place.fileName())))
         return true;
     // The lock is reached through the opened folder, never through its name
-    // again, which another user may have turned elsewhere meanwhile.
+    // again, which another user may have turned elsewhere meanwhile: the
+    // folder's entry in /proc/self/fd leads to the very folder the
+    // descriptor holds, and QLockFile works on a path. Without /proc the
+    // lock cannot be made, and the copy starts unguarded.
     const QString lockInFolder = QStringLiteral("/proc/self/fd/%1/%2").arg(m_folder).arg(place.fileName());
     auto lock = std::make_unique<QLockFile>(lockInFolder);
     // Never stale by age: a running copy keeps its lock however long it

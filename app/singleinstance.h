@@ -29,8 +29,9 @@ public:
 
     QString lockPath() const { return m_lockPath; }
 
-    // <runtime folder>/orv-vestral-number.lock, or a folder of this user's
-    // own under the temporary folder when there is no runtime folder.
+    // <runtime folder>/orv-vestral-number.lock, or, when there is no runtime
+    // folder, one in the folder orv-vestral-number-<user number> of the
+    // temporary folder.
     static QString DefaultLockPath();
 
     // A lock whose content names no process counts as left behind once its

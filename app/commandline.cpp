@@ -268,7 +268,10 @@ struct BirthDateArgument
 // checked afterwards.
 bool ParseDate(const QString &text, BirthDateArgument &date)
 {
-    static const QRegularExpression form(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    // Anchored to the very end of the text: "$" alone would also match
+    // before a final line break.
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})")));
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return false;

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/standarddescriptors.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 
 int main(int argc, char *argv[])
 {
+    StandardDescriptors::OpenClosedOnes();
+
     // A terminal run must not touch the windowing system: it gets a core
     // application, which loads no platform plugin. Qt's own options do not
     // count as a request of the program's: they go to the window.

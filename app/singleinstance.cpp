@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,31 +19,48 @@ SingleInstanceGuard::SingleInstanceGuard(QString lockPath)
 {
 }
 
-SingleInstanceGuard::~SingleInstanceGuard() = default;
+SingleInstanceGuard::~SingleInstanceGuard()
+{
+    // The lock is removed through the folder's descriptor, so it goes first.
+    m_lock.reset();
+    if (m_folder >= 0)
+        ::close(m_folder);
+}
 
 namespace {
 
-// True when the folder is one where no other user can plant or replace a
-// file: a folder of this user's with no access for group or others. A
-// missing folder is created so. A shared folder such as /tmp may hold a
-// folder of that name made by someone else, with a pipe or a device in place
-// of the lock that would block or exhaust the program before its window.
-bool IsPrivateFolder(const QString &folder)
+// The lock folder itself, opened so that what is checked is what is used: a
+// folder of this user's, mode 0700, where no other user can plant or replace
+// a file. A shared folder such as /tmp may hold an entry of that name made
+// by someone else: a folder with a pipe or a device in place of the lock
+// (which would block or exhaust the program before its window), or a link
+// that its owner turns between this user's own folder and such a folder. So
+// a link is never followed (the entry must itself be the folder), and the
+// checks are made on the opened folder, not on its name. A missing folder is
+// created so. Returns the folder's descriptor, or -1 when it is not safe.
+int OpenPrivateFolder(const QString &folder)
 {
     const QByteArray path = QFile::encodeName(folder);
     QDir().mkpath(QFileInfo(folder).absolutePath());
     ::mkdir(path.constData(), 0700);
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return -1;
     struct stat status {};
-    return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
-        && (status.st_mode & 077) == 0;
+    if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
+        && (status.st_mode & 0777) == 0700)
+        return descriptor;
+    ::close(descriptor);
+    return -1;
 }
 
-// True when nothing stands at the path, or a regular file does. Anything
-// else (a pipe, a device, a link) is never opened as the lock.
-bool IsAbsentOrRegularFile(const QString &path)
+// True when nothing stands at the name in the folder, or a regular file
+// does. Anything else (a pipe, a device, a link even to a regular file) is
+// never opened as the lock.
+bool IsAbsentOrRegularFile(int folder, const QByteArray &name)
 {
     struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
     return S_ISREG(status.st_mode);
 }
@@ -63,9 +81,18 @@ bool SingleInstanceGuard::TryAcquire()
         return true;
     // Without a safe place for the lock the program starts unguarded, as
     // when the check fails for any other reason.
-    if (!IsPrivateFolder(QFileInfo(m_lockPath).absolutePath()) || !IsAbsentOrRegularFile(m_lockPath))
+    const QFileInfo place(m_lockPath);
+    if (m_folder < 0)
+        m_folder = OpenPrivateFolder(place.absolutePath());
+    if (m_folder < 0 || !IsAbsentOrRegularFile(m_folder, QFile::encodeName(place.fileName())))
         return true;
-    auto lock = std::make_unique<QLockFile>(m_lockPath);
+    // The lock is reached through the opened folder, never through its name
+    // again, which another user may have turned elsewhere meanwhile: the
+    // folder's entry in /proc/self/fd leads to the very folder the
+    // descriptor holds, and QLockFile works on a path. Without /proc the
+    // lock cannot be made, and the copy starts unguarded.
+    const QString lockInFolder = QStringLiteral("/proc/self/fd/%1/%2").arg(m_folder).arg(place.fileName());
+    auto lock = std::make_unique<QLockFile>(lockInFolder);
     // Never stale by age: a running copy keeps its lock however long it
     // runs. A lock whose process has died is recognised as stale by its
     // process id and removed by tryLock.
@@ -88,7 +115,7 @@ bool SingleInstanceGuard::TryAcquire()
     QString hostName;
     QString appName;
     if (!lock->getLockInfo(&pid, &hostName, &appName)) {
-        const QDateTime written = QFileInfo(m_lockPath).lastModified();
+        const QDateTime written = QFileInfo(lockInFolder).lastModified();
         if (written.isValid() && qAbs(written.secsTo(QDateTime::currentDateTime())) >= kUnreadableLockAgeSecs
             && lock->removeStaleLockFile() && lock->tryLock(0)) {
             m_lock = std::move(lock);

@@ -19,8 +19,9 @@ public:
     // True when no other copy holds the lock, which this copy then keeps.
     // A lock left by a copy that died is taken over. A failure to check
     // (no runtime folder, no permission) counts as no other copy, and so
-    // does a lock folder that another user owns or may write into, or a lock
-    // that is no regular file: such a lock is never opened.
+    // does a lock folder that another user owns or may write into, or that
+    // is a link, or a lock that is no regular file: such a lock is never
+    // opened.
     bool TryAcquire();
 
     // True once TryAcquire has taken the lock.
@@ -28,8 +29,9 @@ public:
 
     QString lockPath() const { return m_lockPath; }
 
-    // <runtime folder>/orv-vestral-number.lock, or a folder of this user's
-    // own under the temporary folder when there is no runtime folder.
+    // <runtime folder>/orv-vestral-number.lock, or, when there is no runtime
+    // folder, one in the folder orv-vestral-number-<user number> of the
+    // temporary folder.
     static QString DefaultLockPath();
 
     // A lock whose content names no process counts as left behind once its
@@ -38,5 +40,7 @@ public:
 
 private:
     QString m_lockPath;
+    // The lock folder, opened once it proved safe; -1 before.
+    int m_folder = -1;
     std::unique_ptr<QLockFile> m_lock;
 };

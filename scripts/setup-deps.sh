@@ -39,6 +39,8 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file lintian rpm rpmlint
     # the manual page
     man-db groff-base
+    # the English and German locales the suite runs under
+    locales
 )
 
 mode=all
@@ -59,6 +61,39 @@ if [ "$list" -eq 1 ]; then
     exit 0
 fi
 
+# The suite runs under English and German locales, as contributors' desktops
+# do; the system's own texts (the reasons of failed writes) follow them only
+# where the locales are generated.
+locales_wanted=(en_US.UTF-8 de_DE.UTF-8)
+
+missing_locales()
+{
+    local name available
+    available=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf-8$/utf8/')
+    for name in "${locales_wanted[@]}"; do
+        local wanted
+        wanted=$(printf '%s' "$name" | tr '[:upper:]' '[:lower:]' | sed 's/utf-8$/utf8/')
+        printf '%s\n' "$available" | grep -qx "$wanted" || printf '%s\n' "$name"
+    done
+}
+
+generate_locales()
+{
+    local name sudo=""
+    [ "$mode" = all ] || return 0
+    [ -n "$(missing_locales)" ] || return 0
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    for name in $(missing_locales); do
+        echo "Generating locale $name"
+        if grep -q "^# *$name UTF-8" /etc/locale.gen; then
+            $sudo sed -i "s/^# *\($name UTF-8\)/\1/" /etc/locale.gen
+        elif ! grep -q "^$name UTF-8" /etc/locale.gen; then
+            echo "$name UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+        fi
+    done
+    $sudo locale-gen >/dev/null
+}
+
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
@@ -66,6 +101,7 @@ for package in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+    generate_locales
     exit 0
 fi
 
@@ -77,3 +113,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+generate_locales

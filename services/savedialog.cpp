@@ -1,5 +1,7 @@
 #include "services/savedialog.h"
 
+#include "services/filedialogmemory.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -16,6 +18,9 @@ Handler &CurrentHandler()
 
 Choice AskReal(const Request &request, QWidget *parent)
 {
+    // Made first, so that it ends after the dialog, which writes its memory
+    // as it is destroyed.
+    const FileDialogMemoryKeeper keeper;
     QFileDialog dialog(parent, request.caption, QDir(request.folder).filePath(request.fileName));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kIntroduction = QStringLiteral(
@@ -66,6 +68,10 @@ private slots:
     void answersWithoutTouchingTheDisplay();
     void reportsAnAnswerItCannotWrite_data();
     void reportsAnAnswerItCannotWrite();
+    void answersInTheDesktopLanguage_data();
+    void answersInTheDesktopLanguage();
+    void startedWithClosedDescriptors_data();
+    void startedWithClosedDescriptors();
 
 private:
     // A virtual X display of this test's own, for the rows that open the
@@ -184,6 +190,10 @@ void tst_CommandLine::answers_data()
     QTest::newRow("date with a line break, still one line")
         << QStringList{"--reading", "JOHN", "2000-01-15\nrm"} << 2 << QString()
         << UsageError(QStringLiteral("the date '2000-01-15 rm' is not a date of the form YYYY-MM-DD"));
+    // "$" alone would let a final line break through.
+    QTest::newRow("date with a trailing line feed")
+        << QStringList{"--reading", "JOHN", "2000-01-15\n"} << 2 << QString()
+        << UsageError(QStringLiteral("the date '2000-01-15 ' is not a date of the form YYYY-MM-DD"));
     QTest::newRow("year before the list") << QStringList{"--reading", "JOHN", "1899-12-31"} << 2 << QString()
                                           << UsageError(QStringLiteral("the year 1899 lies outside 1900 to 2050"));
     QTest::newRow("year after the list") << QStringList{"--reading", "JOHN", "2051-01-01"} << 2 << QString()
@@ -461,6 +471,101 @@ void tst_CommandLine::windowOrTerminal()
              qPrintable(QStringLiteral("stderr: ") + stdErr));
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
+// The answer speaks the language of the desktop the program is started from,
+// as the result window does; the rows above pin the English of C.UTF-8.
+void tst_CommandLine::answersInTheDesktopLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("German reading")
+        << QStringLiteral("de_DE.UTF-8") << QStringLiteral("de") << QStringList{"--reading", "JOHN", "2000-01-15"} << 0
+        << QStringLiteral("Ihre Vestral-Zahl lautet: 8\n\n"
+                          "Die Vestral-Zahl enthüllt Ihre ganz eigene Art zu denken\\.[^\n]*\n\n"
+                          "Sie haben einen schnellen Verstand und suchen stets das große Ganze\\.[^\n]*\n\n\n\n")
+        << QString();
+    QTest::newRow("German refusal")
+        << QStringLiteral("de_DE.UTF-8") << QStringLiteral("de") << QStringList{"--reading", "JOHN", "2000-02-30"} << 2
+        << QString()
+        << QStringLiteral("orv-vestral-number: Bitte geben Sie einen gültigen Tag oder Monat ein!\n");
+}
+
+void tst_CommandLine::answersInTheDesktopLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = CleanEnvironment(home);
+    environment.insert(QStringLiteral("LANG"), locale);
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ORV_PROGRAM), arguments);
+    QVERIFY2(program.waitForFinished(20000), qPrintable(program.errorString()));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QString stdOut = QString::fromUtf8(program.readAllStandardOutput());
+    const QString stdErr = QString::fromUtf8(program.readAllStandardError());
+    const QString shown = QStringLiteral("\nstdout: ") + stdOut + QStringLiteral("\nstderr: ") + stdErr;
+    QVERIFY2(program.exitCode() == status, qPrintable(QStringLiteral("status %1").arg(program.exitCode()) + shown));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(stdOut).hasMatch(),
+             qPrintable(QStringLiteral("stdout") + shown));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(stdErr).hasMatch(),
+             qPrintable(QStringLiteral("stderr") + shown));
+}
+
+// Started with some of the standard descriptors closed (as a careless
+// launcher or "2>&-" does): whatever the program opens first must not take
+// their numbers. With standard output closed the answer cannot be given, and
+// the run says so with the true reason.
+void tst_CommandLine::startedWithClosedDescriptors_data()
+{
+    QTest::addColumn<QList<int>>("closed");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+
+    const QByteArray unwritten = "orv-vestral-number: cannot write to standard output: Bad file descriptor\n";
+    QTest::newRow("standard input closed") << QList<int>{0} << 0 << QByteArray("8\n") << QByteArray();
+    QTest::newRow("standard output closed") << QList<int>{1} << 1 << QByteArray() << unwritten;
+    QTest::newRow("standard error closed") << QList<int>{2} << 0 << QByteArray("8\n") << QByteArray();
+    QTest::newRow("standard input and output closed") << QList<int>{0, 1} << 1 << QByteArray() << unwritten;
+    QTest::newRow("all three closed") << QList<int>{0, 1, 2} << 1 << QByteArray() << QByteArray();
+}
+
+void tst_CommandLine::startedWithClosedDescriptors()
+{
+    QFETCH(QList<int>, closed);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess program;
+    program.setProcessEnvironment(CleanEnvironment(home));
+    // Runs in the child after its streams are set up, just before the
+    // program starts.
+    program.setChildProcessModifier([closed] {
+        for (const int descriptor : closed)
+            ::close(descriptor);
+    });
+    program.start(QStringLiteral(ORV_PROGRAM), {"--number", "--reading", "JOHN", "2000-01-15"});
+    QVERIFY2(program.waitForFinished(20000), qPrintable(program.errorString()));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.readAllStandardError(), err);
+    QCOMPARE(program.readAllStandardOutput(), out);
+    QCOMPARE(program.exitCode(), status);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

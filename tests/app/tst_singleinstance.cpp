@@ -7,9 +7,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,6 +90,7 @@ private slots:
     void startAfterFirstCopyEnds_data();
     void startAfterFirstCopyEnds();
     void simultaneousStartsLeaveExactlyOne();
+    void lockLiesInTheRuntimeFolder_data();
     void lockLiesInTheRuntimeFolder();
     void failureToCheckCountsAsNoOtherCopy_data();
     void failureToCheckCountsAsNoOtherCopy();
@@ -214,9 +218,36 @@ void tst_SingleInstance::simultaneousStartsLeaveExactlyOne()
     }
 }
 
+void tst_SingleInstance::lockLiesInTheRuntimeFolder_data()
+{
+    QTest::addColumn<bool>("runtimeFolder");
+    QTest::newRow("runtime folder") << true;
+    // The toolkit finds no runtime folder when the one it would make in the
+    // temporary folder is taken by a file: the lock then lies in a folder of
+    // the temporary folder that carries this user's number, so that users
+    // sharing /tmp never share it.
+    QTest::newRow("no usable runtime folder") << false;
+}
+
 void tst_SingleInstance::lockLiesInTheRuntimeFolder()
 {
-    const QString expected = m_folders->runtimeDir() + QStringLiteral("/orv-vestral-number.lock");
+    QFETCH(bool, runtimeFolder);
+    QString expected = m_folders->runtimeDir() + QStringLiteral("/orv-vestral-number.lock");
+    QTemporaryDir temporary;
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    const auto restoreTemporary = qScopeGuard([&oldTemporary] {
+        oldTemporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", oldTemporary);
+    });
+    if (!runtimeFolder) {
+        const passwd *user = ::getpwuid(::geteuid());
+        QVERIFY(user);
+        QFile taken(temporary.filePath(QStringLiteral("runtime-") + QFile::decodeName(user->pw_name)));
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+        qunsetenv("XDG_RUNTIME_DIR");
+        QVERIFY(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty());
+        expected = temporary.path() + QStringLiteral("/orv-vestral-number-%1/orv-vestral-number.lock").arg(::getuid());
+    }
     QCOMPARE(SingleInstanceGuard::DefaultLockPath(), expected);
 
     // Copies started without a path find each other through that folder.
@@ -226,6 +257,11 @@ void tst_SingleInstance::lockLiesInTheRuntimeFolder()
     Copy second = StartCopy();
     QCOMPARE(Verdict(*second), QStringLiteral("refused"));
     EndCopy(*first);
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(QFileInfo(expected).absolutePath()).constData(), &status), 0);
+    QVERIFY(S_ISDIR(status.st_mode));
+    QCOMPARE(status.st_mode & 0777, 0700u);
+    QCOMPARE(status.st_uid, ::geteuid());
 }
 
 void tst_SingleInstance::failureToCheckCountsAsNoOtherCopy_data()
@@ -251,7 +287,7 @@ void tst_SingleInstance::failureToCheckCountsAsNoOtherCopy()
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         QFile probe(folder + QStringLiteral("/probe"));
         if (probe.open(QIODevice::WriteOnly))
-            QSKIP("this user writes into read-only folders (root)");
+            QSKIP("root writes into read-only folders: tst_singleinstance_unprivileged runs this as nobody");
         lockPath.replace(QStringLiteral("<read-only>"), folder);
     }
 
@@ -300,36 +336,53 @@ void tst_SingleInstance::unsafeLockPlaceStartsUnguarded_data()
 {
     QTest::addColumn<int>("folderMode");
     QTest::addColumn<bool>("otherOwner");
+    QTest::addColumn<bool>("folderIsLink");
     QTest::addColumn<QString>("planted");
 
     // Another local user may have made the lock folder in a shared /tmp and
     // planted in it: a pipe blocks the start in open(), a link to /dev/zero
     // reads until memory runs out, a lock naming a live process refuses
     // every start. Such a place is not used: the copy starts unguarded.
-    QTest::newRow("own folder open to all, pipe") << 0777 << false << QStringLiteral("pipe");
-    QTest::newRow("own folder open to the group, live lock") << 0770 << false << QStringLiteral("live lock");
-    QTest::newRow("other user's private folder, pipe") << 0700 << true << QStringLiteral("pipe");
-    QTest::newRow("other user's private folder, live lock") << 0700 << true << QStringLiteral("live lock");
-    QTest::newRow("other user's private folder, link to /dev/zero") << 0700 << true
+    QTest::newRow("own folder open to all, pipe") << 0777 << false << false << QStringLiteral("pipe");
+    QTest::newRow("own folder open to the group, live lock") << 0770 << false << false << QStringLiteral("live lock");
+    QTest::newRow("other user's private folder, pipe") << 0700 << true << false << QStringLiteral("pipe");
+    QTest::newRow("other user's private folder, live lock") << 0700 << true << false << QStringLiteral("live lock");
+    QTest::newRow("other user's private folder, link to /dev/zero") << 0700 << true << false
                                                                     << QStringLiteral("link to /dev/zero");
     // In a safe folder, still nothing but a regular file is opened.
-    QTest::newRow("own private folder, pipe") << 0700 << false << QStringLiteral("pipe");
-    QTest::newRow("own private folder, link to /dev/zero") << 0700 << false << QStringLiteral("link to /dev/zero");
+    QTest::newRow("own private folder, pipe") << 0700 << false << false << QStringLiteral("pipe");
+    QTest::newRow("own private folder, link to /dev/zero") << 0700 << false << false
+                                                           << QStringLiteral("link to /dev/zero");
+    // A link is never followed, even to a regular file: with the link taken
+    // for its target, a live copy's lock there would refuse this start.
+    QTest::newRow("own private folder, link to a live lock") << 0700 << false << false
+                                                             << QStringLiteral("link to a live lock");
+    // The folder's name must be the folder itself: a link that another user
+    // turns between this user's own private folder and a folder of theirs
+    // holding a pipe would let the check see the one and the lock open the
+    // other.
+    QTest::newRow("link to an own private folder, live lock") << 0700 << false << true
+                                                              << QStringLiteral("live lock");
 }
 
 void tst_SingleInstance::unsafeLockPlaceStartsUnguarded()
 {
     QFETCH(int, folderMode);
     QFETCH(bool, otherOwner);
+    QFETCH(bool, folderIsLink);
     QFETCH(QString, planted);
     if (otherOwner && ::geteuid() != 0)
         QSKIP("giving a folder to another user needs root");
 
     QTemporaryDir scratch;
-    const QString folder = scratch.filePath(QStringLiteral("orv-vestral-number-lock"));
-    QVERIFY(QDir().mkpath(folder));
+    const QString realFolder = scratch.filePath(QStringLiteral("orv-vestral-number-lock"));
+    QVERIFY(QDir().mkpath(realFolder));
+    const QString folder = folderIsLink ? scratch.filePath(QStringLiteral("link-to-lock-folder")) : realFolder;
+    if (folderIsLink)
+        QVERIFY(QFile::link(realFolder, folder));
     const QString lockPath = folder + QStringLiteral("/orv-vestral-number.lock");
     Copy holder;
+    QByteArray plantedBytes;
     if (planted == QStringLiteral("pipe")) {
         QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0666), 0);
     } else if (planted == QStringLiteral("link to /dev/zero")) {
@@ -338,18 +391,25 @@ void tst_SingleInstance::unsafeLockPlaceStartsUnguarded()
         // A live copy's lock, copied without the copy's file lock.
         holder = StartCopy({m_lockPath});
         QCOMPARE(Verdict(*holder), QStringLiteral("acquired"));
-        QFile lock(lockPath);
+        const bool linked = planted == QStringLiteral("link to a live lock");
+        QFile lock(linked ? folder + QStringLiteral("/copied.lock") : lockPath);
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.write(FileBytes(m_lockPath));
+        lock.close();
+        if (linked)
+            QVERIFY(QFile::link(lock.fileName(), lockPath));
+        plantedBytes = FileBytes(lockPath);
     }
-    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+    QCOMPARE(::chmod(QFile::encodeName(realFolder).constData(), mode_t(folderMode)), 0);
     if (otherOwner)
-        QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0); // nobody
+        QCOMPARE(::chown(QFile::encodeName(realFolder).constData(), 65534, 65534), 0); // nobody
 
     Copy copy = StartCopy({lockPath});
     QCOMPARE(Verdict(*copy), QStringLiteral("acquired"));
     QCOMPARE(Holding(*copy), QStringLiteral("unguarded"));
     QVERIFY(QFileInfo(lockPath).isSymLink() || QFileInfo::exists(lockPath));
+    if (!plantedBytes.isEmpty())
+        QCOMPARE(FileBytes(lockPath), plantedBytes);
     EndCopy(*copy);
     if (holder)
         EndCopy(*holder);

@@ -5,8 +5,9 @@
 # once it is answered. Without a usable runtime folder the lock falls back to
 # the shared temporary folder, where another user may have planted a folder
 # of that name with a pipe, a link to /dev/zero or a lock naming a live
-# process: the program must still start, unguarded (as "nobody", with root
-# as the other user).
+# process, or made that folder's name a link that it keeps turning: the
+# program must still start, unguarded (as "nobody", with root as the other
+# user).
 
 source "$(dirname "$0")/faultlib.sh"
 require_tools
@@ -108,6 +109,46 @@ if run_as_nobody; then
         ORV_EXTRA_ENV=("XDG_RUNTIME_DIR=$shared/runtime-nobody" "TMPDIR=$shared")
         start_and_stop "$home" "planted-$planted" || true
     done
+
+    # The fallback folder's name as a link that the other user turns, as
+    # fast as it can, between this user's own private folder and a folder of
+    # theirs holding a pipe named like the lock, while the program is started
+    # again and again: a check made through the name may see the one and the
+    # lock open the other, and a start blocks in opening the pipe. The name
+    # must be the folder itself, and no start may block.
+    home="$(new_home)"
+    chown -R nobody "$home"
+    shared="$FAULT_WORK/shared-flipped-link"
+    mkdir -m 1777 "$shared"
+    mkdir -m 700 "$shared/runtime-nobody"
+    mkdir -m 700 "$shared/own-folder"
+    chown nobody "$shared/own-folder"
+    mkdir -m 755 "$shared/trap"
+    mkfifo -m 666 "$shared/trap/orv-vestral-number.lock"
+    link="$shared/orv-vestral-number-$nobody_uid"
+    ln -s "$shared/own-folder" "$link"
+    # Each turn replaces the link in one step (rename), as an attacker would,
+    # so that the name never stands empty; perl turns it thousands of times
+    # a second, as a small program would.
+    flippers=()
+    for turner in 1 2; do
+        perl -e 'my ($link, $own, $trap, $spare) = @ARGV;
+                 while (1) {
+                     symlink($trap, $spare) && rename($spare, $link);
+                     symlink($own, $spare) && rename($spare, $link);
+                 }' "$link" "$shared/own-folder" "$shared/trap" "$shared/turning-$turner" &
+        flippers+=("$!")
+        FAULT_PIDS+=("$!")
+    done
+    ORV_EXTRA_ENV=("XDG_RUNTIME_DIR=$shared/runtime-nobody" "TMPDIR=$shared")
+    for ((i = 1; i <= 25; i++)); do
+        start_and_stop "$home" "flipped-link-$i" || true
+    done
+    for turner in "${flippers[@]}"; do
+        kill "$turner" 2>/dev/null || true
+        wait "$turner" 2>/dev/null || true
+    done
+
     ORV_EXTRA_ENV=()
     ORV_RUN_AS=()
     unset ORV_PROGRAM_TO_RUN

@@ -5,6 +5,8 @@
 #include "services/translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <QtTest>
 
@@ -41,6 +43,7 @@ class TestTranslations : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
 
     void catalogueOfEveryLanguageIsCompiledIn();
@@ -53,6 +56,15 @@ private slots:
     void resultTextInEnglishIsTheCores();
     void resultTextTranslatesEachPiece();
 };
+
+void TestTranslations::initTestCase()
+{
+#ifdef ORV_SYSTEM_TRANSLATIONS_OUT_OF_REACH
+    // This run's compiled-in qt.conf leaves Qt no catalogue of its own.
+    const QString systemFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QVERIFY2(!QFileInfo::exists(systemFolder + QStringLiteral("/qtbase_de.qm")), qPrintable(systemFolder));
+#endif
+}
 
 void TestTranslations::cleanup()
 {
@@ -72,7 +84,8 @@ void TestTranslations::chooseLanguage_data()
     QTest::newRow("German desktop") << QStringList{"de-DE", "de"} << "de";
     QTest::newRow("Austrian German takes German") << QStringList{"de-AT"} << "de";
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "pt_BR";
-    QTest::newRow("Portuguese of Portugal takes Brazilian") << QStringList{"pt-PT", "pt"} << "pt_BR";
+    // The list Qt gives on a pt_PT desktop: no bare "pt" to fall back on.
+    QTest::newRow("Portuguese of Portugal takes Brazilian") << QStringList{"pt-PT", "pt-Latn-PT"} << "pt_BR";
     QTest::newRow("Canadian French") << QStringList{"fr-CA"} << "fr";
     QTest::newRow("Mexican Spanish") << QStringList{"es-MX", "es"} << "es";
     QTest::newRow("Italian") << QStringList{"it-IT"} << "it";

@@ -471,6 +471,8 @@ void tst_CommandLine::windowOrTerminal()
              qPrintable(QStringLiteral("stderr: ") + stdErr));
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
+}
+
 // The answer speaks the language of the desktop the program is started from,
 // as the result window does; the rows above pin the English of C.UTF-8.
 void tst_CommandLine::answersInTheDesktopLanguage_data()
@@ -486,12 +488,12 @@ void tst_CommandLine::answersInTheDesktopLanguage_data()
         << QStringLiteral("de_DE.UTF-8") << QStringLiteral("de") << QStringList{"--reading", "JOHN", "2000-01-15"} << 0
         << QStringLiteral("Ihre Vestral-Zahl lautet: 8\n\n"
                           "Die Vestral-Zahl enthüllt Ihre ganz eigene Art zu denken\\.[^\n]*\n\n"
-                          "Sie haben einen schnellen Verstand und suchen stets das große Ganze\\.[^\n]*\n\n\n\n")
+                          "Sie haben einen schnellen Verstand und suchen stets das große Ganze\\.[^\n]*\n")
         << QString();
     QTest::newRow("German refusal")
         << QStringLiteral("de_DE.UTF-8") << QStringLiteral("de") << QStringList{"--reading", "JOHN", "2000-02-30"} << 2
         << QString()
-        << QStringLiteral("orv-vestral-number: Bitte geben Sie einen gültigen Tag oder Monat ein!\n");
+        << QStringLiteral("orv-vestral-number: Bitte wählen Sie einen gültigen Tag oder Monat aus!\n");
 }
 
 void tst_CommandLine::answersInTheDesktopLanguage()

@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -88,8 +90,9 @@ frmVestralNo::frmVestralNo(QWidget *returnTo)
     mnuPrintReading = command(tr("&Print Reading..."), QStringLiteral("mnuPrintReading"),
                               QKeySequence(Qt::CTRL | Qt::Key_P), &frmVestralNo::mnuPrintReading_Click);
     addActions({mnuCopyReading, mnuSaveReading, mnuPrintReading});
-    setAccessibleDescription(tr("Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, "
-                                "Ctrl+P prints it; the reading's context menu offers the same"));
+    m_keyHints = tr("Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, "
+                    "Ctrl+P prints it; the reading's context menu offers the same");
+    setAccessibleDescription(m_keyHints);
 
     txtDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(txtDisplay, &QPlainTextEdit::customContextMenuRequested, this,
@@ -117,6 +120,16 @@ void frmVestralNo::InsertText(const QString &text)
     QString lines = text;
     lines.replace(kCrLf, QStringLiteral("\n"));
     txtDisplay->insertPlainText(lines);
+    UpdateDescription();
+}
+
+void frmVestralNo::UpdateDescription()
+{
+    // A screen reader speaks the window's description as the window opens,
+    // while the focus stays on cmdback: the result's first line, the number,
+    // comes first, then the window's keys.
+    const QString header = txtDisplay->document()->firstBlock().text().trimmed();
+    setAccessibleDescription(header.isEmpty() ? m_keyHints : header + QLatin1Char('\n') + m_keyHints);
 }
 
 void frmVestralNo::MoveCaretToStart()

@@ -53,12 +53,14 @@ protected:
 
 private:
     void ShowReadingMenu(const QPoint &globalPos);
+    void UpdateDescription();
 
     QPointer<QWidget> m_returnTo;
     QPlainTextEdit *txtDisplay = nullptr;
     QPushButton *cmdback = nullptr;
     Banners::Controls m_banners;
     Person m_person;
+    QString m_keyHints;
     QAction *mnuCopyReading = nullptr;
     QAction *mnuSaveReading = nullptr;
     QAction *mnuPrintReading = nullptr;

@@ -238,12 +238,7 @@ void TestContrast::textsStandOut()
         QWidget *area = DesignedArea(top);
         const QList<ShownText> texts = TextsOf(area);
         QVERIFY(texts.size() >= 3);
-        const QImage whole = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        if (desktop == QLatin1String("light"))
-            onLight.insert(QString(), whole);
-        else
-            QVERIFY2(whole == onLight.value(QString()),
-                     qPrintable(QStringLiteral("the window looks different on the ") + desktop + " desktop"));
+        QList<std::pair<QString, QImage>> drawn;
         for (qsizetype i = 0; i < texts.size(); ++i) {
             const ShownText &text = texts.at(i);
             const QRect inWidget = text.strip.isEmpty() ? text.widget->rect() : text.strip;
@@ -278,13 +273,24 @@ void TestContrast::textsStandOut()
             const double needed = lightBluePair ? designedPair - 0.01 : 4.5;
             QVERIFY2(best >= needed, qPrintable(what));
 
-            const QString key = text.name + QLatin1Char('/') + QString::number(i);
+            drawn.append({text.name + QLatin1Char('/') + QString::number(i), with});
+        }
+        // Every text readable first, then the same as on the light desktop.
+        for (const auto &[key, with] : drawn) {
             if (desktop == QLatin1String("light"))
                 onLight.insert(key, with);
             else
                 QVERIFY2(with == onLight.value(key),
-                         qPrintable(text.name + QStringLiteral(" looks different on the ") + desktop + " desktop"));
+                         qPrintable(key.section(QLatin1Char('/'), 0, 0) + QStringLiteral(" looks different on the ")
+                                    + desktop + " desktop"));
         }
+        // Not only the texts: the whole window is the design's.
+        const QImage whole = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (desktop == QLatin1String("light"))
+            onLight.insert(QString(), whole);
+        else
+            QVERIFY2(whole == onLight.value(QString()),
+                     qPrintable(QStringLiteral("the window looks different on the ") + desktop + " desktop"));
         DestroyAllWindows();
     }
 }

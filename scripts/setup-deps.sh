@@ -15,6 +15,8 @@ packages=(
     # real-window tests, screenshots and text recognition
     xvfb xauth xdotool openbox x11-utils imagemagick tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
     fonts-dejavu-core
+    # the screen-reader journey: Orca on a private AT-SPI bus
+    orca at-spi2-core dbus-daemon
     # reading back saved and printed PDF files
     poppler-utils
     # desktop files and packaging

@@ -301,6 +301,9 @@ void TestAccessibility::resultIsInTheWindowDescription()
     QCOMPARE(lines.first(), header);
     // The window's keys are still described after it.
     QVERIFY(lines.size() > 1 && lines.at(1).contains(QLatin1String("Ctrl+S")));
+    // Spoken with the focused button too, when a screen reader passes over
+    // the window's opening.
+    QCOMPARE(back->accessibleDescription().section(QLatin1Char('\n'), 0, 0), header);
     QVERIFY(back->hasFocus());
 }
 

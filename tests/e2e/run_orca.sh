@@ -102,7 +102,8 @@ def line_buffered_open(file, mode="r", *args, **kwargs):
 builtins.open = line_buffered_open
 sys.argv = sys.argv[1:]
 runpy.run_path(sys.argv[0], run_name="__main__")
-' "$orca" --replace --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
+' "$orca" --replace --disable=braille --disable=braille-monitor --disable=main-window --disable=splash-window \
+    --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 pids+=($!)
 # Orca is ready once it has logged its start-up.
 for _ in $(seq 150); do

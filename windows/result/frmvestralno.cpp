@@ -67,7 +67,8 @@ frmVestralNo::frmVestralNo(QWidget *returnTo)
     cmdback->setDefault(true);
     //: Spoken name of the Back button.
     cmdback->setAccessibleName(tr("Back"));
-    cmdback->setAccessibleDescription(tr("Return to the entry of names and birth date"));
+    m_backHint = tr("Return to the entry of names and birth date");
+    cmdback->setAccessibleDescription(m_backHint);
     connect(cmdback, &QPushButton::clicked, this, &frmVestralNo::cmdback_Click);
 
     // The result window always shows the co-branding offer.
@@ -127,9 +128,15 @@ void frmVestralNo::UpdateDescription()
 {
     // A screen reader speaks the window's description as the window opens,
     // while the focus stays on cmdback: the result's first line, the number,
-    // comes first, then the window's keys.
+    // comes first, then the window's keys. Orca passes over the window when
+    // the key that opened it is released after it appeared, and speaks only
+    // the focused button: cmdback's description starts with the number too.
     const QString header = txtDisplay->document()->firstBlock().text().trimmed();
-    setAccessibleDescription(header.isEmpty() ? m_keyHints : header + QLatin1Char('\n') + m_keyHints);
+    const auto withHeader = [&header](const QString &text) {
+        return header.isEmpty() ? text : header + QLatin1Char('\n') + text;
+    };
+    setAccessibleDescription(withHeader(m_keyHints));
+    cmdback->setAccessibleDescription(withHeader(m_backHint));
 }
 
 void frmVestralNo::MoveCaretToStart()

@@ -61,6 +61,7 @@ private:
     Banners::Controls m_banners;
     Person m_person;
     QString m_keyHints;
+    QString m_backHint;
     QAction *mnuCopyReading = nullptr;
     QAction *mnuSaveReading = nullptr;
     QAction *mnuPrintReading = nullptr;

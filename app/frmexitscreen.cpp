@@ -32,24 +32,16 @@ QPointer<frmExitScreen> &TheExitScreen()
     return screen;
 }
 
-void SetColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, role, colour);
-    widget->setPalette(palette);
-}
-
 // The navy frames with their white bold captions. Only the frame's own
-// roles change: the boxes and buttons inside keep their usual colours.
+// roles change: the boxes and buttons inside keep the default control
+// colours.
 QGroupBox *MakeNavyFrame(QWidget *parent, const QString &name, const QString &caption, const QRect &twips)
 {
     auto *frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
     frame->setGeometry(twips);
     frame->setFont(Look::VerdanaFont(9.75, true));
-    SetColour(frame, QPalette::Window, kNavy);
-    SetColour(frame, QPalette::WindowText, Qt::white);
+    frame->setPalette(Look::DesignPalette({{QPalette::Window, kNavy}, {QPalette::WindowText, Qt::white}}));
     frame->setAutoFillBackground(true);
     return frame;
 }
@@ -96,7 +88,8 @@ frmExitScreen::frmExitScreen(QWidget *parent, bool showWhenLoaded)
     // it, but showing it does: the keyboard (Space, Alt+F4) then goes to the
     // screen and not to whatever program the window manager picks.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    SetColour(this, QPalette::Window, Qt::white);
+    // White, with the default control colours for the rest: black text.
+    setPalette(Look::DesignPalette({{QPalette::Window, Qt::white}}));
     setAutoFillBackground(true);
     setFont(Look::SansSerifFont(8.25));
 
@@ -140,6 +133,7 @@ void frmExitScreen::CreateControls()
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(Look::TwipsRect(6000, 2760, 1245, 375));
     connect(cmdClose, &QPushButton::clicked, this, &frmExitScreen::cmdClose_Click);
+    Look::PressWithEnter(cmdClose);
     //: Spoken name of the Exit button.
     cmdClose->setAccessibleName(tr("Exit"));
     cmdClose->setAccessibleDescription(tr("End the program"));
@@ -152,7 +146,9 @@ void frmExitScreen::CreateControls()
     Check1->setGeometry(Look::TwipsRect(30, 2040, 7185, 555));
     Check1->setFont(Look::VerdanaFont(14.25));
     Check1->setCursor(Look::LinkCursor());
-    SetColour(Check1, QPalette::ButtonText, kDarkBlue);
+    // Dark blue on the default control face.
+    Check1->setPalette(Look::DesignPalette({{QPalette::Window, Qt::white}, {QPalette::ButtonText, kDarkBlue}}));
+    Look::PressWithEnter(Check1);
     connect(Check1, &QPushButton::clicked, this, &frmExitScreen::Check1_Click);
     //: Spoken name of a link; %1 is the forum's host name.
     Check1->setAccessibleName(tr("Visit %1").arg(modHelp::kMainSiteHost));
@@ -190,6 +186,7 @@ void frmExitScreen::CreateControls()
     cmdSubmit->setGeometry(Look::TwipsRect(1920, 1080, 3375, 285));
     cmdSubmit->setFont(Look::VerdanaFont(8.25, true));
     connect(cmdSubmit, &QPushButton::clicked, this, &frmExitScreen::cmdSubmit_Click);
+    Look::PressWithEnter(cmdSubmit);
     //: Spoken name of the Refer A Friend Now button.
     cmdSubmit->setAccessibleName(tr("Refer A Friend Now"));
     cmdSubmit->setAccessibleDescription(tr("Opens the referral page in your web browser with the details you entered"));
@@ -233,7 +230,7 @@ void frmExitScreen::CreateControls()
     lblGoToHome = new Look::LinkLabel(tr("See Our Complete Catalogue"), Frame6);
     lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
     lblGoToHome->setFont(Look::VerdanaFont(9, true, true));
-    SetColour(lblGoToHome, QPalette::WindowText, Qt::yellow);
+    lblGoToHome->setPalette(Look::DesignPalette({{QPalette::Window, kNavy}, {QPalette::WindowText, Qt::yellow}}));
     lblGoToHome->move(Look::Twips(75), Look::Twips(4250));
     lblGoToHome->adjustSize();
     connect(lblGoToHome, &Look::LinkLabel::clicked, this, &frmExitScreen::lblGoToHome_Click);

@@ -30,6 +30,8 @@ test_packages=(
     # journeys on a Wayland compositor: Qt's wayland platform, sway, its
     # screenshots and its window tree
     qt6-wayland sway grim jq
+    # the screen-reader journey: Orca on a private AT-SPI bus
+    orca at-spi2-core dbus-daemon
     # reading back saved and printed PDF files
     poppler-utils
     # the kept reading's page: a colour emoji font it must not fall back to,

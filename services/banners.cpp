@@ -3,7 +3,6 @@
 #include "services/links.h"
 #include "services/translations.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 namespace Banners {
@@ -15,15 +14,6 @@ QRect ToPixels(const QRect &twips)
     return Look::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
-// The application's palette with every role marked as set: handed to
-// setPalette as it is, it would take the parent's light blue instead.
-QPalette DefaultControlColours()
-{
-    QPalette palette = QApplication::palette();
-    palette.setResolveMask(~QPalette::ResolveMask(0));
-    return palette;
-}
-
 Look::LinkLabel *MakeOfferLabel(QGroupBox *frame, const QString &name, const QString &text, int top)
 {
     auto *label = new Look::LinkLabel(text, frame);
@@ -32,10 +22,8 @@ Look::LinkLabel *MakeOfferLabel(QGroupBox *frame, const QString &name, const QSt
     label->setFont(Look::VerdanaFont(8.25, true, true));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::WindowText, Look::kLinkBlue);
-    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    label->setPalette(palette);
+    // Blue on the default control face, which is the frame's face too.
+    label->setPalette(Look::DesignPalette({{QPalette::WindowText, Look::kLinkBlue}}));
     label->setAutoFillBackground(true);
     return label;
 }
@@ -75,7 +63,7 @@ Controls Create(QWidget *parent, const Geometry &geometry)
     c.fraFullBrand = new QGroupBox(parent);
     c.fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     c.fraFullBrand->setGeometry(ToPixels(geometry.fraFullBrand));
-    c.fraFullBrand->setPalette(DefaultControlColours());
+    c.fraFullBrand->setPalette(Look::DesignPalette());
     c.fraFullBrand->setAutoFillBackground(true);
 
     // Created in reverse so that lblCobrand starts in front.

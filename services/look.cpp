@@ -12,12 +12,14 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleOption>
 #include <QScreen>
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 
+#include <deque>
 #include <initializer_list>
 
 namespace Look {
@@ -77,20 +79,136 @@ QFont SansSerifFont(qreal pointSize, bool bold)
     return font;
 }
 
+namespace {
+
+constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+QPalette LightDesktopPalette()
+{
+    QPalette palette;
+    const auto set = [&palette](QPalette::ColorRole role, const QColor &active, const QColor &disabled) {
+        palette.setColor(QPalette::Active, role, active);
+        palette.setColor(QPalette::Inactive, role, active);
+        palette.setColor(QPalette::Disabled, role, disabled);
+    };
+    const QColor disabledText(190, 190, 190);
+    set(QPalette::WindowText, kControlText, disabledText);
+    set(QPalette::Button, kControlFace, kControlFace);
+    set(QPalette::Light, Qt::white, Qt::white);
+    set(QPalette::Midlight, QColor(202, 202, 202), QColor(202, 202, 202));
+    set(QPalette::Dark, QColor(159, 159, 159), disabledText);
+    set(QPalette::Mid, QColor(184, 184, 184), QColor(184, 184, 184));
+    set(QPalette::Text, kControlText, disabledText);
+    set(QPalette::BrightText, Qt::white, Qt::white);
+    set(QPalette::ButtonText, kControlText, disabledText);
+    set(QPalette::Base, Qt::white, kControlFace);
+    set(QPalette::Window, kControlFace, kControlFace);
+    set(QPalette::Shadow, QColor(118, 118, 118), QColor(177, 177, 177));
+    set(QPalette::Highlight, QColor(48, 140, 198), QColor(145, 145, 145));
+    set(QPalette::HighlightedText, Qt::white, Qt::white);
+    set(QPalette::Link, QColor(0, 0, 255), QColor(0, 0, 255));
+    set(QPalette::LinkVisited, QColor(255, 0, 255), QColor(255, 0, 255));
+    set(QPalette::AlternateBase, QColor(247, 247, 247), QColor(247, 247, 247));
+    set(QPalette::ToolTipBase, QColor(255, 255, 220), QColor(255, 255, 220));
+    set(QPalette::ToolTipText, kControlText, kControlText);
+    set(QPalette::PlaceholderText, QColor(0, 0, 0, 128), QColor(0, 0, 0, 128));
+    // Every role counts as set: handed to a widget, nothing of its parent's
+    // or the desktop's palette is mixed in.
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    return palette;
+}
+
+// The designed palettes made so far; a deque keeps them where they are.
+std::deque<QPalette> &DesignedPalettes()
+{
+    static std::deque<QPalette> palettes;
+    return palettes;
+}
+
+// The shared palette equal to this one: a widget's palette is a copy of
+// the one it was given, equal in colours but with a cache key of its own.
+const QPalette *SharedDesignPalette(const QPalette &palette)
+{
+    for (const QPalette &shared : DesignedPalettes()) {
+        if (shared == palette)
+            return &shared;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const QPalette &DesignPalette()
+{
+    return DesignPalette({});
+}
+
+const QPalette &DesignPalette(std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
+{
+    QPalette palette = LightDesktopPalette();
+    for (const auto &[role, colour] : colours) {
+        for (const QPalette::ColorGroup group : kGroups)
+            palette.setColor(group, role, colour);
+    }
+    if (const QPalette *shared = SharedDesignPalette(palette))
+        return *shared;
+    return DesignedPalettes().emplace_back(palette);
+}
+
+const QPalette &LightBluePalette()
+{
+    static const QPalette &palette = DesignPalette({{QPalette::Window, kLightBlue},
+                                                    {QPalette::Base, kLightBlue},
+                                                    {QPalette::Button, kLightBlue},
+                                                    {QPalette::WindowText, Qt::white},
+                                                    {QPalette::Text, Qt::white},
+                                                    {QPalette::ButtonText, kControlText}});
+    return palette;
+}
+
+namespace {
+
+class EnterPress : public QObject
+{
+public:
+    static EnterPress &Instance()
+    {
+        // Owned by the application object, so it ends with it.
+        static QPointer<EnterPress> press;
+        if (!press)
+            press = new EnterPress(qApp);
+        return *press;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (!enter || !button || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
+
+private:
+    using QObject::QObject;
+};
+
+} // namespace
+
+void PressWithEnter(QPushButton *button)
+{
+    button->installEventFilter(&EnterPress::Instance());
+}
+
 void ApplyLightBlueLook(QWidget *widget)
 {
-    QPalette palette = widget->palette();
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
-        palette.setColor(QPalette::Active, role, kLightBlue);
-        palette.setColor(QPalette::Inactive, role, kLightBlue);
-        palette.setColor(QPalette::Disabled, role, kLightBlue);
-    }
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
-        palette.setColor(QPalette::Active, role, Qt::white);
-        palette.setColor(QPalette::Inactive, role, Qt::white);
-    }
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    widget->setPalette(palette);
+    widget->setPalette(LightBluePalette());
     widget->setAutoFillBackground(true);
     widget->setFont(VerdanaFont(8.25));
 }
@@ -107,12 +225,76 @@ void MakeFixedWindow(QWidget *window, QSize clientSize)
 
 namespace {
 
+// Draws with the shared designed palette that the option's palette is a
+// copy of. Qt gives every widget handed a palette a copy of its own, with a
+// cache key of its own, and the style caches its button, frame and scroll
+// bar images under that key: every new result window would leave a new set
+// behind. The option is the caller's, lent for one drawing call, and gets
+// its own palette back at the end.
+class SharedPaletteScope
+{
+public:
+    explicit SharedPaletteScope(const QStyleOption *option)
+    {
+        const QPalette *shared = option ? SharedDesignPalette(option->palette) : nullptr;
+        if (!shared || shared->cacheKey() == option->palette.cacheKey())
+            return;
+        m_option = const_cast<QStyleOption *>(option);
+        m_own = m_option->palette;
+        m_option->palette = *shared;
+        m_option->palette.setCurrentColorGroup(m_own.currentColorGroup());
+    }
+    ~SharedPaletteScope()
+    {
+        if (m_option)
+            m_option->palette = m_own;
+    }
+    SharedPaletteScope(const SharedPaletteScope &) = delete;
+    SharedPaletteScope &operator=(const SharedPaletteScope &) = delete;
+
+    bool designed(const QStyleOption *option) const
+    {
+        return m_option || (option && SharedDesignPalette(option->palette));
+    }
+
+private:
+    QStyleOption *m_option = nullptr;
+    QPalette m_own;
+};
+
 class ProgramStyle : public QProxyStyle
 {
 public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const SharedPaletteScope scope(option);
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus) && scope.designed(option)) {
+            // The focus mark of a designed button: its text colour, which
+            // the design keeps far from the face, all round its edge.
+            painter->save();
+            QPen pen(option->palette.color(QPalette::ButtonText), 2);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter->setPen(pen);
+            painter->setBrush(Qt::NoBrush);
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+            painter->restore();
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        const SharedPaletteScope scope(option);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
+        const SharedPaletteScope scope(option);
         if (element != PE_FrameGroupBox) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;

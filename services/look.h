@@ -11,8 +11,14 @@
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
+#include <QPalette>
 #include <QRect>
 #include <QSize>
+
+#include <initializer_list>
+#include <utility>
+
+class QPushButton;
 
 namespace Look {
 
@@ -33,12 +39,39 @@ QSize TwipsSize(int width, int height);
 inline const QColor kLightBlue = QColor(124, 165, 231);
 inline const QColor kLinkBlue = QColor(0, 0, 255);
 
+// The light desktop the windows were designed on: its control face and text
+// are "the default control colours" wherever a window design names them.
+inline const QColor kControlFace = QColor(239, 239, 239);
+inline const QColor kControlText = QColor(0, 0, 0);
+
+// The colours of the designed windows. A designed window never mixes its own
+// colours with the desktop's: where the design fixes a text or a background,
+// the one drawn with it comes from the design too, so that a dark or a
+// high-contrast desktop never puts white text on the window's white face.
+// The palettes below set every role in every colour group (the light
+// desktop's colours where the design says nothing), so nothing of the
+// desktop's palette shows through. Menus, message boxes, dialogs and context
+// menus are windows of their own and keep the desktop's palette whole.
+//
+// The light desktop's palette: the default control colours.
+const QPalette &DesignPalette();
+// The light desktop's palette with the given roles fixed in every colour
+// group. Each distinct palette is made once and shared by every window that
+// asks for it, so the style's images, cached by palette, are drawn once.
+const QPalette &DesignPalette(std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours);
+// Light blue window, boxes and buttons, white text, black button text.
+const QPalette &LightBluePalette();
+
+// Return and keypad Enter press the button while it has the keyboard focus,
+// as the space bar does, without making it a default button.
+void PressWithEnter(QPushButton *button);
+
 // Named fonts with a free fallback of similar metrics where they are missing.
 QFont VerdanaFont(qreal pointSize, bool bold = false, bool underline = false);
 QFont SansSerifFont(qreal pointSize, bool bold = false);
 
-// Light blue background, white text, light blue buttons and boxes, Verdana
-// 8.25 pt.
+// Light blue background, white text, light blue buttons and boxes
+// (LightBluePalette), Verdana 8.25 pt.
 void ApplyLightBlueLook(QWidget *widget);
 
 // A caption, no maximize or minimize button, a client area of fixed size, the
@@ -46,8 +79,10 @@ void ApplyLightBlueLook(QWidget *widget);
 void MakeFixedWindow(QWidget *window, QSize clientSize);
 
 // Installs the program's widget style: the desktop's own style, except that
-// frames are drawn as etched rectangles and the menu bar's overflow button
-// (never shown by a fixed-size window) gets an arrow drawn by the program.
+// frames are drawn as etched rectangles, the menu bar's overflow button
+// (never shown by a fixed-size window) gets an arrow drawn by the program,
+// and a push button of a designed window that has the focus is framed in
+// its text colour, two pixels wide.
 // The stock ones are read from image files, and reading one makes the
 // toolkit load every image-format plugin installed (SVG, JPEG, GIF, ICO)
 // while the first window is created.

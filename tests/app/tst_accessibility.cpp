@@ -4,6 +4,7 @@
 #include "app/frmexitscreen.h"
 #include "services/clock.h"
 #include "services/lifecycle.h"
+#include "services/links.h"
 #include "services/look.h"
 #include "support/testsupport.h"
 #include "windows/input/frmmain.h"
@@ -17,13 +18,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <cmath>
 #include <memory>
+#include <tuple>
 
 class TestAccessibility : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Look::InstallProgramStyle(); }
     void init();
     void cleanup();
 
@@ -31,6 +37,12 @@ private slots:
     void everyControlIsNamed();
     void accessKeys_data();
     void accessKeys();
+    void enterPressesFocusedButton_data();
+    void enterPressesFocusedButton();
+    void focusMarkStandsOut_data();
+    void focusMarkStandsOut();
+    void resultIsInTheWindowDescription();
+    void dateListsBelongToTheirGroup();
 
 private:
     QWidget *OpenWindow(const QString &which);
@@ -162,6 +174,151 @@ void TestAccessibility::accessKeys()
         QTRY_VERIFY(!top);
     } else {
         QTRY_VERIFY(modHelp::ProgramEnding());
+    }
+}
+
+void TestAccessibility::enterPressesFocusedButton_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("effect");
+
+    const QList<std::tuple<const char *, const char *, const char *, const char *>> buttons = {
+        {"input window, Next", "input", "cmdNext", "message: Please Enter Your First Name"},
+        {"result window, Back", "result", "cmdback", "result window closed"},
+        {"about box, OK", "about", "cmdOK", "window closed"},
+        {"exit screen, Exit", "exit", "cmdClose", "program ending"},
+        {"exit screen, Visit Now", "exit", "Check1", "page opened"},
+        {"exit screen, Refer A Friend Now", "exit", "cmdSubmit", "message: Please Enter Proper Email Address"},
+    };
+    for (const auto &[row, window, button, effect] : buttons) {
+        QTest::addRow("%s, Return", row) << window << button << effect;
+        QTest::addRow("%s, keypad Enter", row) << window << button << effect;
+    }
+}
+
+void TestAccessibility::enterPressesFocusedButton()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(QString, effect);
+    const bool keypad = QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("keypad Enter"));
+
+    QPointer<QWidget> top = OpenWindow(window);
+    auto *pressed = top->findChild<QPushButton *>(button);
+    QVERIFY(pressed);
+    pressed->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(pressed->hasFocus());
+    if (effect.startsWith(QLatin1String("message")))
+        m_boxes->Expect(MsgBox::Answer::Ok);
+
+    if (keypad)
+        QTest::keyClick(pressed, Qt::Key_Enter, Qt::KeypadModifier);
+    else
+        QTest::keyClick(pressed, Qt::Key_Return);
+
+    if (effect.startsWith(QLatin1String("message: "))) {
+        QTRY_COMPARE(m_boxes->records().size(), 1);
+        QCOMPARE(m_boxes->records().first().text, effect.mid(9));
+    } else if (effect == QLatin1String("result window closed")) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!top);
+    } else if (effect == QLatin1String("window closed")) {
+        QTRY_VERIFY(!top->isVisible());
+    } else if (effect == QLatin1String("page opened")) {
+        QTRY_COMPARE(m_urls->urls().size(), 1);
+        QCOMPARE(m_urls->urls().first().host(), modHelp::kMainSiteHost);
+    } else {
+        QTRY_VERIFY(modHelp::ProgramEnding());
+    }
+}
+
+void TestAccessibility::focusMarkStandsOut_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("input window, Next") << "input" << "cmdNext";
+    QTest::newRow("result window, Back") << "result" << "cmdback";
+    QTest::newRow("about box, OK") << "about" << "cmdOK";
+    QTest::newRow("exit screen, Exit") << "exit" << "cmdClose";
+    QTest::newRow("exit screen, Visit Now") << "exit" << "Check1";
+    QTest::newRow("exit screen, Refer A Friend Now") << "exit" << "cmdSubmit";
+}
+
+void TestAccessibility::focusMarkStandsOut()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+
+    QWidget *top = OpenWindow(window);
+    auto *focused = top->findChild<QPushButton *>(button);
+    QVERIFY(focused);
+    focused->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(focused->hasFocus());
+    const QImage image = focused->grab().toImage();
+
+    const auto luminance = [](QRgb rgb) {
+        const auto channel = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+    };
+    // The face just inside the mark, against the mark on all four sides,
+    // two pixels deep.
+    const int w = image.width();
+    const int h = image.height();
+    const QList<std::pair<QPoint, QPoint>> edges = {
+        {QPoint(0, h / 2), QPoint(4, h / 2)},         {QPoint(1, h / 2), QPoint(4, h / 2)},
+        {QPoint(w - 1, h / 2), QPoint(w - 5, h / 2)}, {QPoint(w - 2, h / 2), QPoint(w - 5, h / 2)},
+        {QPoint(w / 2, 0), QPoint(w / 2, 4)},         {QPoint(w / 2, 1), QPoint(w / 2, 4)},
+        {QPoint(w / 2, h - 1), QPoint(w / 2, h - 5)}, {QPoint(w / 2, h - 2), QPoint(w / 2, h - 5)},
+    };
+    for (const auto &[mark, face] : edges) {
+        const double a = luminance(image.pixel(mark));
+        const double b = luminance(image.pixel(face));
+        const double contrast = (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("mark at (%1, %2) %3 on face %4: %5:1")
+                                                 .arg(mark.x())
+                                                 .arg(mark.y())
+                                                 .arg(QColor(image.pixel(mark)).name(),
+                                                      QColor(image.pixel(face)).name())
+                                                 .arg(contrast, 0, 'f', 2)));
+    }
+}
+
+void TestAccessibility::resultIsInTheWindowDescription()
+{
+    QWidget *result = OpenWindow(QStringLiteral("result"));
+    auto *back = result->findChild<QPushButton *>(QStringLiteral("cmdback"));
+    QTRY_VERIFY(back->hasFocus());
+
+    const QString header =
+        result->findChild<QPlainTextEdit *>(QStringLiteral("txtDisplay"))->document()->firstBlock().text();
+    QVERIFY(header.startsWith(QLatin1String("Your Vestral Number is: ")));
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(result);
+    const QStringList lines = window->text(QAccessible::Description).split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), header);
+    // The window's keys are still described after it.
+    QVERIFY(lines.size() > 1 && lines.at(1).contains(QLatin1String("Ctrl+S")));
+    // Spoken with the focused button too, when a screen reader passes over
+    // the window's opening.
+    QCOMPARE(back->accessibleDescription().section(QLatin1Char('\n'), 0, 0), header);
+    QVERIFY(back->hasFocus());
+}
+
+void TestAccessibility::dateListsBelongToTheirGroup()
+{
+    QWidget *input = OpenWindow(QStringLiteral("input"));
+    for (const char *name : {"cboMonth", "cboDate", "cboYear"}) {
+        auto *list = input->findChild<QComboBox *>(QLatin1String(name));
+        QAccessibleInterface *group = QAccessible::queryAccessibleInterface(list)->parent();
+        QVERIFY2(group, name);
+        QVERIFY2(group->object() == list->parentWidget(),
+                 qPrintable(QStringLiteral("%1 is inside %2").arg(QLatin1String(name), group->object()->objectName())));
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Date Of Birth"));
+        QVERIFY(group->indexOfChild(QAccessible::queryAccessibleInterface(list)) >= 0);
     }
 }
 

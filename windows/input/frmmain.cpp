@@ -169,6 +169,10 @@ void frmMain::CreateControls(QWidget *client)
     fraBirthDay->setObjectName(QStringLiteral("fraBirthDay"));
     fraBirthDay->setGeometry(Look::TwipsRect(120, 840, 6045, 645));
     fraBirthDay->setFont(FrameCaptionFont());
+    // A frame inside a frame would be named after the outer one's caption
+    // for a screen reader; each is named after its own.
+    fraName->setAccessibleName(fraName->title());
+    fraBirthDay->setAccessibleName(fraBirthDay->title());
 
     const auto makeList = [this](const QString &name, const QRect &geometry, const QString &spoken,
                                  const QString &description) {
@@ -201,6 +205,7 @@ void frmMain::CreateControls(QWidget *client)
     cmdNext->setAccessibleName(tr("Next"));
     cmdNext->setAccessibleDescription(tr("Check the entry and show your Vestral Number"));
     connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
+    Look::PressWithEnter(cmdNext);
 
     // Hidden below the client area; File, Exit runs its routine.
     //: Button and File menu item that close the window; & marks the access key.

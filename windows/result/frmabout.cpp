@@ -93,9 +93,7 @@ frmAbout::frmAbout(QWidget *parent)
     Line1->setObjectName(QStringLiteral("Line1"));
     const int lineLeft = Look::Twips(-60);
     Line1->setGeometry(lineLeft, Look::Twips(3150) - 1, Look::Twips(6840) - lineLeft, 2);
-    QPalette linePalette = Line1->palette();
-    linePalette.setColor(QPalette::Window, Qt::white);
-    Line1->setPalette(linePalette);
+    Line1->setPalette(Look::DesignPalette({{QPalette::Window, Qt::white}}));
     Line1->setAutoFillBackground(true);
 
     auto *Label1 = MakeLabel(this, QStringLiteral("Label1"), tr(kDescription), Look::TwipsRect(840, 480, 5775, 1155),

@@ -11,8 +11,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QTextDocument>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -66,7 +67,8 @@ frmVestralNo::frmVestralNo(QWidget *returnTo)
     cmdback->setDefault(true);
     //: Spoken name of the Back button.
     cmdback->setAccessibleName(tr("Back"));
-    cmdback->setAccessibleDescription(tr("Return to the entry of names and birth date"));
+    m_backHint = tr("Return to the entry of names and birth date");
+    cmdback->setAccessibleDescription(m_backHint);
     connect(cmdback, &QPushButton::clicked, this, &frmVestralNo::cmdback_Click);
 
     // The result window always shows the co-branding offer.
@@ -92,8 +94,9 @@ frmVestralNo::frmVestralNo(QWidget *returnTo)
     mnuPreviewReading = command(tr("Print Pre&view..."), QStringLiteral("mnuPreviewReading"), QKeySequence(),
                                 &frmVestralNo::mnuPreviewReading_Click);
     addActions({mnuCopyReading, mnuSaveReading, mnuPrintReading});
-    setAccessibleDescription(tr("Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, "
-                                "Ctrl+P prints it; the reading's context menu offers the same"));
+    m_keyHints = tr("Ctrl+Shift+C copies the reading, Ctrl+S saves it as text or PDF, "
+                    "Ctrl+P prints it; the reading's context menu offers the same");
+    setAccessibleDescription(m_keyHints);
 
     txtDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(txtDisplay, &QPlainTextEdit::customContextMenuRequested, this,
@@ -121,6 +124,22 @@ void frmVestralNo::InsertText(const QString &text)
     QString lines = text;
     lines.replace(kCrLf, QStringLiteral("\n"));
     txtDisplay->insertPlainText(lines);
+    UpdateDescription();
+}
+
+void frmVestralNo::UpdateDescription()
+{
+    // A screen reader speaks the window's description as the window opens,
+    // while the focus stays on cmdback: the result's first line, the number,
+    // comes first, then the window's keys. Orca passes over the window when
+    // the key that opened it is released after it appeared, and speaks only
+    // the focused button: cmdback's description starts with the number too.
+    const QString header = txtDisplay->document()->firstBlock().text().trimmed();
+    const auto withHeader = [&header](const QString &text) {
+        return header.isEmpty() ? text : header + QLatin1Char('\n') + text;
+    };
+    setAccessibleDescription(withHeader(m_keyHints));
+    cmdback->setAccessibleDescription(withHeader(m_backHint));
 }
 
 void frmVestralNo::MoveCaretToStart()

@@ -58,12 +58,15 @@ protected:
 
 private:
     void ShowReadingMenu(const QPoint &globalPos);
+    void UpdateDescription();
 
     QPointer<QWidget> m_returnTo;
     QPlainTextEdit *txtDisplay = nullptr;
     QPushButton *cmdback = nullptr;
     Banners::Controls m_banners;
     Person m_person;
+    QString m_keyHints;
+    QString m_backHint;
     QAction *mnuCopyReading = nullptr;
     QAction *mnuSaveReading = nullptr;
     QAction *mnuPrintReading = nullptr;

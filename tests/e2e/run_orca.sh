@@ -30,7 +30,7 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb openbox xdotool orca dbus-daemon; do
+for tool in Xvfb openbox xdotool xprop orca dbus-daemon; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup-deps.sh installs it)"
 done
 launcher=""
@@ -78,8 +78,16 @@ done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
 export DISPLAY=:$(cat "$work/display")
 
-openbox >/dev/null 2>&1 &
+openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
+# Without a window manager nobody gives the new window the focus, and Orca,
+# which follows the focus, would stay silent: wait until openbox manages the
+# display.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not take the display"
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 
@@ -136,6 +144,8 @@ expect_spoken() {
     done
     echo "--- spoken since the last step:" >&2
     tail -c +"$((mark + 1))" "$work/orca.log" | grep "SPEECH OUTPUT" >&2
+    echo "--- the program's output:" >&2
+    tail -20 "$work/program.out" >&2
     fail "Orca did not speak \"$what\""
 }
 set_mark() {

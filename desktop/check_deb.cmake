@@ -5,31 +5,9 @@
 #
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DEXPECTED=... -DPACKAGE_NAME=... -DCPACK=... -P check_deb.cmake
 
-foreach(var BUILD_DIR WORK_DIR EXPECTED PACKAGE_NAME CPACK)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "${var} is not set")
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/check_package_common.cmake)
 
-file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${WORK_DIR}")
-
-execute_process(
-    COMMAND ${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -G DEB -B ${WORK_DIR}
-    WORKING_DIRECTORY ${BUILD_DIR}
-    RESULT_VARIABLE status
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE output)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "cpack -G DEB failed (${status}):\n${output}")
-endif()
-
-file(GLOB packages "${WORK_DIR}/*.deb")
-list(LENGTH packages count)
-if(NOT count EQUAL 1)
-    message(FATAL_ERROR "Expected one .deb in ${WORK_DIR}, found: ${packages}\n${output}")
-endif()
-message(STATUS "Package: ${packages}")
+build_package(DEB deb packages)
 
 # Contents: regular files only, as paths below the package root.
 execute_process(COMMAND dpkg-deb -c ${packages} OUTPUT_VARIABLE listing RESULT_VARIABLE status)
@@ -43,16 +21,7 @@ foreach(line IN LISTS lines)
         list(APPEND files "${CMAKE_MATCH_1}")
     endif()
 endforeach()
-set(expected "")
-foreach(path IN LISTS EXPECTED)
-    list(APPEND expected "usr/${path}")
-endforeach()
-list(SORT files)
-list(SORT expected)
-if(NOT files STREQUAL expected)
-    message(FATAL_ERROR "The package's files differ from the expected list\n"
-        "package:\n${listing}\nexpected: ${expected}")
-endif()
+check_package_files("${files}" "${listing}")
 if(NOT listing MATCHES "\n-rwxr-xr-x [^\n]* \\./usr/bin/orv-vestral-number\n")
     message(FATAL_ERROR "The program is not installed executable by all:\n${listing}")
 endif()
@@ -70,12 +39,7 @@ control_field(Maintainer maintainer)
 control_field(Architecture architecture)
 message(STATUS "Package ${name} ${version} (${architecture})\n  Depends: ${depends}\n  Maintainer: ${maintainer}")
 
-if(NOT name STREQUAL PACKAGE_NAME)
-    message(FATAL_ERROR "Package name is '${name}', not '${PACKAGE_NAME}'")
-endif()
-if(NOT version STREQUAL "1.95")
-    message(FATAL_ERROR "Package version is '${version}', not 1.95")
-endif()
+check_package_name_and_version("${name}" "${version}")
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE host_architecture OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT architecture STREQUAL host_architecture)
     message(FATAL_ERROR "Package architecture is '${architecture}', not '${host_architecture}'")

@@ -5,31 +5,9 @@
 #
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DEXPECTED=... -DPACKAGE_NAME=... -DCPACK=... -P check_rpm.cmake
 
-foreach(var BUILD_DIR WORK_DIR EXPECTED PACKAGE_NAME CPACK)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "${var} is not set")
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/check_package_common.cmake)
 
-file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${WORK_DIR}")
-
-execute_process(
-    COMMAND ${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -G RPM -B ${WORK_DIR}
-    WORKING_DIRECTORY ${BUILD_DIR}
-    RESULT_VARIABLE status
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE output)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "cpack -G RPM failed (${status}):\n${output}")
-endif()
-
-file(GLOB packages "${WORK_DIR}/*.rpm")
-list(LENGTH packages count)
-if(NOT count EQUAL 1)
-    message(FATAL_ERROR "Expected one .rpm in ${WORK_DIR}, found: ${packages}\n${output}")
-endif()
-message(STATUS "Package: ${packages}")
+build_package(RPM rpm packages)
 
 function(query format out)
     execute_process(COMMAND rpm -qp --nosignature --qf "${format}" ${packages}
@@ -49,16 +27,7 @@ foreach(line IN LISTS lines)
         list(APPEND files "${CMAKE_MATCH_1}")
     endif()
 endforeach()
-set(expected "")
-foreach(path IN LISTS EXPECTED)
-    list(APPEND expected "usr/${path}")
-endforeach()
-list(SORT files)
-list(SORT expected)
-if(NOT files STREQUAL expected)
-    message(FATAL_ERROR "The package's files differ from the expected list\n"
-        "package:\n${listing}\nexpected: ${expected}")
-endif()
+check_package_files("${files}" "${listing}")
 if(NOT listing MATCHES "(^|\n)-rwxr-xr-x /usr/bin/orv-vestral-number(\n|$)")
     message(FATAL_ERROR "The program is not installed executable by all:\n${listing}")
 endif()
@@ -83,12 +52,7 @@ list(GET fields 4 url)
 list(GET fields 5 summary)
 list(GET fields 6 architecture)
 message(STATUS "Package ${name} ${version} (${architecture}), ${licence}, ${group}, ${url}\n  ${summary}")
-if(NOT name STREQUAL PACKAGE_NAME)
-    message(FATAL_ERROR "Package name is '${name}', not '${PACKAGE_NAME}'")
-endif()
-if(NOT version STREQUAL "1.95")
-    message(FATAL_ERROR "Package version is '${version}', not 1.95")
-endif()
+check_package_name_and_version("${name}" "${version}")
 if(NOT licence STREQUAL "MIT")
     message(FATAL_ERROR "Package licence is '${licence}', not MIT")
 endif()

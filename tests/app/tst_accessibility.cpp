@@ -2,14 +2,12 @@
 // and a description for each input, button, link label and the result text,
 // and the access keys of the buttons.
 #include "app/frmexitscreen.h"
+#include "designedwindows.h"
 #include "services/clock.h"
 #include "services/lifecycle.h"
 #include "services/links.h"
 #include "services/look.h"
 #include "support/testsupport.h"
-#include "windows/input/frmmain.h"
-#include "windows/result/frmabout.h"
-#include "windows/result/frmvestralno.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -45,7 +43,7 @@ private slots:
     void dateListsBelongToTheirGroup();
 
 private:
-    QWidget *OpenWindow(const QString &which);
+    void VerifyEffect(const QString &effect, const QPointer<QWidget> &top) const;
 
     std::unique_ptr<IsolatedUserFolders> m_folders;
     std::unique_ptr<MessageBoxScript> m_boxes;
@@ -71,34 +69,25 @@ void TestAccessibility::cleanup()
     Clock::SetToday(std::nullopt);
 }
 
-QWidget *TestAccessibility::OpenWindow(const QString &which)
+// Checks what pressing a key or button in `top` did: "message: " and the
+// box's text, "result window closed", "window closed", "page opened", or
+// otherwise the program ending.
+void TestAccessibility::VerifyEffect(const QString &effect, const QPointer<QWidget> &top) const
 {
-    QWidget *window = nullptr;
-    if (which == QLatin1String("input")) {
-        window = new frmMain;
-    } else if (which == QLatin1String("result")) {
-        auto *input = new frmMain;
-        input->findChild<QLineEdit *>(QStringLiteral("txtFirstName"))->setText(QStringLiteral("JOHN"));
-        input->findChild<QLineEdit *>(QStringLiteral("txtLastName"))->setText(QStringLiteral("SMITH"));
-        input->findChild<QPushButton *>(QStringLiteral("cmdNext"))->click();
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (qobject_cast<frmVestralNo *>(top))
-                window = top;
-        }
-    } else if (which == QLatin1String("about")) {
-        window = new frmAbout;
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (effect.startsWith(QLatin1String("message: "))) {
+        QTRY_COMPARE(m_boxes->records().size(), 1);
+        QCOMPARE(m_boxes->records().first().text, effect.mid(9));
+    } else if (effect == QLatin1String("result window closed")) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!top);
+    } else if (effect == QLatin1String("window closed")) {
+        QTRY_VERIFY(!top->isVisible());
+    } else if (effect == QLatin1String("page opened")) {
+        QTRY_COMPARE(m_urls->urls().size(), 1);
+        QCOMPARE(m_urls->urls().first().host(), modHelp::kMainSiteHost);
     } else {
-        ShowExitScreen();
-        window = LoadedExitScreen();
+        QTRY_VERIFY(modHelp::ProgramEnding());
     }
-    if (!window)
-        qFatal("No %s window", qPrintable(which));
-    window->show();
-    QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window))
-        qFatal("The %s window did not become active", qPrintable(which));
-    return window;
 }
 
 void TestAccessibility::everyControlIsNamed_data()
@@ -113,7 +102,7 @@ void TestAccessibility::everyControlIsNamed_data()
 void TestAccessibility::everyControlIsNamed()
 {
     QFETCH(QString, window);
-    QWidget *top = OpenWindow(window);
+    QWidget *top = OpenDesignedWindow(window);
 
     QList<QWidget *> controls;
     for (QWidget *child : top->findChildren<QWidget *>()) {
@@ -160,21 +149,13 @@ void TestAccessibility::accessKeys()
     QFETCH(int, key);
     QFETCH(QString, effect);
 
-    QPointer<QWidget> top = OpenWindow(window);
+    QPointer<QWidget> top = OpenDesignedWindow(window);
     if (effect.startsWith(QLatin1String("message")))
         m_boxes->Expect(MsgBox::Answer::Ok);
 
     QTest::keyClick(top.data(), Qt::Key(key), Qt::AltModifier);
 
-    if (effect.startsWith(QLatin1String("message: "))) {
-        QTRY_COMPARE(m_boxes->records().size(), 1);
-        QCOMPARE(m_boxes->records().first().text, effect.mid(9));
-    } else if (effect == QLatin1String("result window closed")) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTRY_VERIFY(!top);
-    } else {
-        QTRY_VERIFY(modHelp::ProgramEnding());
-    }
+    VerifyEffect(effect, top);
 }
 
 void TestAccessibility::enterPressesFocusedButton_data()
@@ -204,7 +185,7 @@ void TestAccessibility::enterPressesFocusedButton()
     QFETCH(QString, effect);
     const bool keypad = QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("keypad Enter"));
 
-    QPointer<QWidget> top = OpenWindow(window);
+    QPointer<QWidget> top = OpenDesignedWindow(window);
     auto *pressed = top->findChild<QPushButton *>(button);
     QVERIFY(pressed);
     pressed->setFocus(Qt::TabFocusReason);
@@ -217,20 +198,7 @@ void TestAccessibility::enterPressesFocusedButton()
     else
         QTest::keyClick(pressed, Qt::Key_Return);
 
-    if (effect.startsWith(QLatin1String("message: "))) {
-        QTRY_COMPARE(m_boxes->records().size(), 1);
-        QCOMPARE(m_boxes->records().first().text, effect.mid(9));
-    } else if (effect == QLatin1String("result window closed")) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTRY_VERIFY(!top);
-    } else if (effect == QLatin1String("window closed")) {
-        QTRY_VERIFY(!top->isVisible());
-    } else if (effect == QLatin1String("page opened")) {
-        QTRY_COMPARE(m_urls->urls().size(), 1);
-        QCOMPARE(m_urls->urls().first().host(), modHelp::kMainSiteHost);
-    } else {
-        QTRY_VERIFY(modHelp::ProgramEnding());
-    }
+    VerifyEffect(effect, top);
 }
 
 void TestAccessibility::focusMarkStandsOut_data()
@@ -250,7 +218,7 @@ void TestAccessibility::focusMarkStandsOut()
     QFETCH(QString, window);
     QFETCH(QString, button);
 
-    QWidget *top = OpenWindow(window);
+    QWidget *top = OpenDesignedWindow(window);
     auto *focused = top->findChild<QPushButton *>(button);
     QVERIFY(focused);
     focused->setFocus(Qt::TabFocusReason);
@@ -289,7 +257,7 @@ void TestAccessibility::focusMarkStandsOut()
 
 void TestAccessibility::resultIsInTheWindowDescription()
 {
-    QWidget *result = OpenWindow(QStringLiteral("result"));
+    QWidget *result = OpenDesignedWindow(QStringLiteral("result"));
     auto *back = result->findChild<QPushButton *>(QStringLiteral("cmdback"));
     QTRY_VERIFY(back->hasFocus());
 
@@ -309,7 +277,7 @@ void TestAccessibility::resultIsInTheWindowDescription()
 
 void TestAccessibility::dateListsBelongToTheirGroup()
 {
-    QWidget *input = OpenWindow(QStringLiteral("input"));
+    QWidget *input = OpenDesignedWindow(QStringLiteral("input"));
     for (const char *name : {"cboMonth", "cboDate", "cboYear"}) {
         auto *list = input->findChild<QComboBox *>(QLatin1String(name));
         QAccessibleInterface *group = QAccessible::queryAccessibleInterface(list)->parent();

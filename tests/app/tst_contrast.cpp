@@ -6,13 +6,11 @@
 // taken away: the pixels that change are the text's, the second drawing
 // holds what lies behind them.
 #include "app/frmexitscreen.h"
+#include "designedwindows.h"
 #include "services/clock.h"
 #include "services/lifecycle.h"
 #include "services/look.h"
 #include "support/testsupport.h"
-#include "windows/input/frmmain.h"
-#include "windows/result/frmabout.h"
-#include "windows/result/frmvestralno.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -129,7 +127,6 @@ private slots:
     void textsStandOut();
 
 private:
-    QWidget *OpenWindow(const QString &which, int appeal);
     // The part of the window the design draws: the input window's menu bar
     // follows the desktop.
     static QWidget *DesignedArea(QWidget *window);
@@ -168,37 +165,6 @@ void TestContrast::cleanup()
     Clock::SetToday(std::nullopt);
 }
 
-QWidget *TestContrast::OpenWindow(const QString &which, int appeal)
-{
-    QWidget *window = nullptr;
-    if (which == QLatin1String("input")) {
-        window = new frmMain;
-    } else if (which == QLatin1String("result")) {
-        auto *input = new frmMain;
-        input->findChild<QLineEdit *>(QStringLiteral("txtFirstName"))->setText(QStringLiteral("JOHN"));
-        input->findChild<QLineEdit *>(QStringLiteral("txtLastName"))->setText(QStringLiteral("SMITH"));
-        input->findChild<QPushButton *>(QStringLiteral("cmdNext"))->click();
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (qobject_cast<frmVestralNo *>(top))
-                window = top;
-        }
-    } else if (which == QLatin1String("about")) {
-        window = new frmAbout;
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-    } else {
-        ShowExitScreen();
-        window = LoadedExitScreen();
-        window->findChild<QLabel *>(QStringLiteral("Label2"))->setText(frmExitScreen::AppealTexts().at(appeal));
-    }
-    if (!window)
-        qFatal("No %s window", qPrintable(which));
-    window->show();
-    QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window))
-        qFatal("The %s window did not become active", qPrintable(which));
-    return window;
-}
-
 QWidget *TestContrast::DesignedArea(QWidget *window)
 {
     if (auto *main = qobject_cast<QMainWindow *>(window))
@@ -234,7 +200,7 @@ void TestContrast::textsStandOut()
     QMap<QString, QImage> onLight;
     for (const auto &[desktop, palette] : desktops) {
         QApplication::setPalette(palette);
-        QWidget *top = OpenWindow(window, appeal);
+        QWidget *top = OpenDesignedWindow(window, appeal);
         QWidget *area = DesignedArea(top);
         const QList<ShownText> texts = TextsOf(area);
         QVERIFY(texts.size() >= 3);

@@ -52,6 +52,28 @@ QProcessEnvironment CleanEnvironment(const QTemporaryDir &home)
     return environment;
 }
 
+// Waits for a terminal answer and holds it to its exit status and to the
+// whole-stream patterns of its standard output and error.
+void VerifyAnswer(QProcess &program, int status, const QString &out, const QString &err)
+{
+    QVERIFY2(program.waitForFinished(20000), qPrintable(program.errorString()));
+
+    const QByteArray stdOut = program.readAllStandardOutput();
+    const QByteArray stdErr = program.readAllStandardError();
+    const QString shown = QStringLiteral("\nstdout: ") + QString::fromUtf8(stdOut) + QStringLiteral("\nstderr: ")
+        + QString::fromUtf8(stdErr);
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == status, qPrintable(QStringLiteral("status %1").arg(program.exitCode()) + shown));
+    QVERIFY2(!stdOut.contains('\r') && !stdErr.contains('\r'), "CR in the output");
+    const QRegularExpression outPattern(QRegularExpression::anchoredPattern(out));
+    const QRegularExpression errPattern(QRegularExpression::anchoredPattern(err));
+    QVERIFY(outPattern.isValid());
+    QVERIFY(errPattern.isValid());
+    QVERIFY2(outPattern.match(QString::fromUtf8(stdOut)).hasMatch(), qPrintable(QStringLiteral("stdout") + shown));
+    QVERIFY2(errPattern.match(QString::fromUtf8(stdErr)).hasMatch(), qPrintable(QStringLiteral("stderr") + shown));
+}
+
 } // namespace
 
 class tst_CommandLine : public QObject
@@ -277,22 +299,9 @@ void tst_CommandLine::answers()
     program.setProgram(QStringLiteral(ORV_PROGRAM));
     program.setArguments(arguments);
     program.start();
-    QVERIFY2(program.waitForFinished(20000), qPrintable(program.errorString()));
-
-    const QByteArray stdOut = program.readAllStandardOutput();
-    const QByteArray stdErr = program.readAllStandardError();
-    const QString shown = QStringLiteral("\nstdout: ") + QString::fromUtf8(stdOut) + QStringLiteral("\nstderr: ")
-        + QString::fromUtf8(stdErr);
-
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(program.exitCode() == status, qPrintable(QStringLiteral("status %1").arg(program.exitCode()) + shown));
-    QVERIFY2(!stdOut.contains('\r') && !stdErr.contains('\r'), "CR in the output");
-    const QRegularExpression outPattern(QRegularExpression::anchoredPattern(out));
-    const QRegularExpression errPattern(QRegularExpression::anchoredPattern(err));
-    QVERIFY(outPattern.isValid());
-    QVERIFY(errPattern.isValid());
-    QVERIFY2(outPattern.match(QString::fromUtf8(stdOut)).hasMatch(), qPrintable(QStringLiteral("stdout") + shown));
-    QVERIFY2(errPattern.match(QString::fromUtf8(stdErr)).hasMatch(), qPrintable(QStringLiteral("stderr") + shown));
+    VerifyAnswer(program, status, out, err);
+    if (QTest::currentTestFailed())
+        return;
 
     const QStringList left = QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(left, (QStringList{"config", "runtime"}));
@@ -514,16 +523,7 @@ void tst_CommandLine::answersInTheDesktopLanguage()
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ORV_PROGRAM), arguments);
-    QVERIFY2(program.waitForFinished(20000), qPrintable(program.errorString()));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    const QString stdOut = QString::fromUtf8(program.readAllStandardOutput());
-    const QString stdErr = QString::fromUtf8(program.readAllStandardError());
-    const QString shown = QStringLiteral("\nstdout: ") + stdOut + QStringLiteral("\nstderr: ") + stdErr;
-    QVERIFY2(program.exitCode() == status, qPrintable(QStringLiteral("status %1").arg(program.exitCode()) + shown));
-    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(stdOut).hasMatch(),
-             qPrintable(QStringLiteral("stdout") + shown));
-    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(stdErr).hasMatch(),
-             qPrintable(QStringLiteral("stderr") + shown));
+    VerifyAnswer(program, status, out, err);
 }
 
 // Started with some of the standard descriptors closed (as a careless
